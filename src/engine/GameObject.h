@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Scene;
+
+// A node of a scene: a name, an active flag, ordered children and components.
+// Children and components are owned here; everything else holds Refs.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  explicit GameObject(std::string name, Scene* scene);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string n) { name_ = std::move(n); }
+  Scene* scene() const { return scene_; }
+  Ref<GameObject> ref() { return Ref<GameObject>(shared_from_this()); }
+
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool on);
+  bool destroyed() const { return destroyed_; }
+
+  // Hierarchy.
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+  size_t childCount() const { return children_.size(); }
+  GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  GameObject& CreateChild(std::string name);
+  // Moves this object under newParent as its last child.
+  void SetParent(GameObject& newParent);
+  int siblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // Child by name, or a path of names separated by '/'; null when absent.
+  GameObject* Find(std::string_view path) const;
+  bool IsDescendantOf(const GameObject& other) const;
+
+  // Components.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    T& r = *c;
+    Attach(std::move(c));
+    return r;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  Ref<T> GetRef() const {
+    T* t = GetComponent<T>();
+    return t ? t->template ref<T>() : Ref<T>();
+  }
+  // This object first, then its descendants depth first in child order.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& ch : children_)
+      if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    Collect<T>(out, includeInactive);
+    return out;
+  }
+  const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class Scene;
+  friend class Component;
+  template <class T>
+  void Collect(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (!c->destroyed_)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& ch : children_) ch->Collect<T>(out, includeInactive);
+  }
+  void Attach(std::shared_ptr<Component> c);
+  void Detach(GameObject& child);
+  void OnHierarchyActiveChanged(bool nowActive);
+
+  std::string name_;
+  Scene* scene_;
+  GameObject* parent_ = nullptr;
+  bool active_ = true;
+  bool destroyed_ = false;
+  std::vector<std::shared_ptr<GameObject>> children_;
+  std::vector<std::shared_ptr<Component>> components_;
+};
+
+}  // namespace engine

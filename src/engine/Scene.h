@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+// A tree of objects under an invisible root. The scene drives the lifecycle of its components;
+// the Engine calls the per-frame steps.
+class Scene {
+ public:
+  Scene(std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  GameObject& root() { return *root_; }
+
+  // A new object under parent, or at the top of the scene.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  // Top-level object by name, or a '/' path from the top; null when absent.
+  GameObject* Find(std::string_view path) const;
+
+  // While building is open (nested is fine), new components are not woken; closing the last
+  // one wakes every component of the subtrees built in the meantime.
+  void BeginBuild() { ++building_; }
+  void EndBuild();
+  bool building() const { return building_ > 0; }
+
+  // Per-frame steps, called by the Engine in this order.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void BroadcastPause(bool paused);
+  void BroadcastQuit();
+  // Destroys every object (OnDestroy on every woken component).
+  void DestroyAll();
+
+  // Wakes the components of an object's subtree that are due (live and active).
+  void Awaken(GameObject& obj);
+  // Moves a top-level object into this scene (used for keep-alive objects).
+  void Adopt(std::shared_ptr<GameObject> obj);
+  std::shared_ptr<GameObject> Release(GameObject& topLevel);
+
+ private:
+  std::string name_;
+  int buildIndex_;
+  std::shared_ptr<GameObject> root_;
+  int building_ = 0;
+};
+
+}  // namespace engine
