@@ -31,6 +31,7 @@ class Component : public std::enable_shared_from_this<Component> {
   }
   bool isActiveAndEnabled() const;
   bool enabled() const { return enabled_; }
+  bool isDestroyed() const { return destroyed_; }
   void SetEnabled(bool on);
 
   virtual void Awake() {}

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Culture.h"
@@ -59,6 +60,12 @@ class Engine {
   void Quit();
   bool quitDone() const { return quitDone_; }
 
+  // Removals at the end of the frame (due = game time from which the removal happens).
+  void ScheduleDestroy(GameObject& obj, double due);
+  void ScheduleDestroy(Component& c);
+  // Runs the removals that are due; called at the end of every frame.
+  void ProcessDestroys();
+
  private:
   TimeState time_;
   Device device_;
@@ -74,6 +81,12 @@ class Engine {
   bool quitRequested_ = false;
   bool quitDone_ = false;
   Engine* previous_ = nullptr;
+  struct PendingObject {
+    std::weak_ptr<GameObject> obj;
+    double due;
+  };
+  std::vector<PendingObject> pendingObjects_;
+  std::vector<std::weak_ptr<Component>> pendingComponents_;
 };
 
 }  // namespace engine

@@ -38,7 +38,11 @@ struct Color {
   constexpr bool operator==(const Color&) const = default;
 };
 
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline float Clamp01(float v) {
+  return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 }  // namespace engine

@@ -16,8 +16,7 @@ class Ref {
   Ref(const std::shared_ptr<T>& p) : p_(p) {}
   Ref(std::weak_ptr<T> p) : p_(std::move(p)) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : p_(other.weak()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : p_(other.weak()) {}
 
   // Null when the target is gone. Valid until the end of the current frame step at least,
   // because destruction only happens between steps or through DestroyImmediate.

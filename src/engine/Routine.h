@@ -22,8 +22,8 @@ class Routine {
   struct promise_type {
     enum class Wait { None, Seconds, Frame };
     Wait wait = Wait::None;
-    double resumeAt = 0;        // game time at which a seconds wait ends
-    int64_t resumeFrame = 0;    // frame from which a frame wait ends
+    double resumeAt = 0;      // game time at which a seconds wait ends
+    int64_t resumeFrame = 0;  // frame from which a frame wait ends
     std::exception_ptr error;
 
     Routine get_return_object() {

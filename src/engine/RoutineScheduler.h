@@ -28,14 +28,14 @@ class RoutineScheduler {
     const Component* key;
     Routine::Handle handle;
     bool stopped = false;
+    bool running = false;
   };
-  // Runs one step; false when the routine has finished.
-  bool Resume(Entry& e, double now, int64_t frame);
+  Entry* Find(uint64_t id);
+  // Runs one step; false when the routine has finished or failed.
+  bool Resume(uint64_t id, double now, int64_t frame);
+  void Finish(uint64_t id);
   std::vector<std::unique_ptr<Entry>> entries_;
   uint64_t nextId_ = 1;
-  double now_ = 0;
-  int64_t frame_ = 0;
-  friend struct Routine::promise_type;
 };
 
 }  // namespace engine

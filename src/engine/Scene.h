@@ -28,7 +28,8 @@ class Scene {
   // While building is open (nested is fine), new components are not woken; closing the last
   // one wakes every component of the subtrees built in the meantime.
   void BeginBuild() { ++building_; }
-  void EndBuild();
+  // With a subtree, only that subtree is woken (used by Instantiate).
+  void EndBuild(GameObject* subtree = nullptr);
   bool building() const { return building_ > 0; }
 
   // Per-frame steps, called by the Engine in this order.
@@ -45,12 +46,21 @@ class Scene {
   // Moves a top-level object into this scene (used for keep-alive objects).
   void Adopt(std::shared_ptr<GameObject> obj);
   std::shared_ptr<GameObject> Release(GameObject& topLevel);
+  // An object that left this scene while it was being built; woken when the build closes.
+  void WakeAfterBuild(GameObject& obj) { wakeAfterBuild_.push_back(obj.weak_from_this()); }
+
+  // Removal now: OnDisable and OnDestroy of every woken component, children first out.
+  static void DestroyNow(GameObject& obj);
+  static void RemoveComponent(Component& c);
 
  private:
+  static void DestroyComponentNow(Component& c, bool wasActive);
+
   std::string name_;
   int buildIndex_;
   std::shared_ptr<GameObject> root_;
   int building_ = 0;
+  std::vector<std::weak_ptr<GameObject>> wakeAfterBuild_;
 };
 
 }  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/Component.h"
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/TimerQueue.h"
+
+namespace engine {
+
+Scene& Component::scene() const {
+  return *owner_->scene();
+}
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+  if (on == enabled_ || destroyed_) return;
+  enabled_ = on;
+  if (!awoken_ || !owner_->activeInHierarchy()) return;
+  if (on) {
+    OnEnable();
+  } else {
+    OnDisable();
+  }
+}
+
+void Component::Invoke(std::function<void()> fn, float delay) {
+  Engine::current().timers().Add(shared_from_this(), std::move(fn), Time::time() + delay, 0);
+}
+
+void Component::InvokeRepeating(std::function<void()> fn, float delay, float period) {
+  Engine::current().timers().Add(shared_from_this(), std::move(fn), Time::time() + delay,
+                                 period > 0 ? period : 1e-6);
+}
+
+void Component::CancelInvokes() {
+  Engine::current().timers().Cancel(this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) {
+    Log::Warning("A routine cannot start on an inactive or destroyed object: " + owner_->name());
+    return {};
+  }
+  auto& t = Engine::current().time();
+  return Engine::current().routines().Start(*this, std::move(routine), t.time, t.frameCount);
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+  if (Engine::exists()) Engine::current().routines().Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+  if (Engine::exists()) Engine::current().routines().StopAll(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+#include "engine/Engine.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
+#include "engine/TimerQueue.h"
+
+namespace engine {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine()
+    : random_(std::make_unique<SeededRandom>(1)),
+      clock_(std::make_unique<SystemClock>()),
+      prefs_(std::make_unique<PreferenceStore>()),
+      culture_(Culture::Invariant()),
+      timers_(std::make_unique<TimerQueue>()),
+      routines_(std::make_unique<RoutineScheduler>()),
+      scenes_(std::make_unique<SceneManager>()),
+      previous_(g_current) {
+  g_current = this;
+}
+
+Engine::~Engine() {
+  scenes_->UnloadAll();
+  scenes_.reset();
+  g_current = previous_;
+}
+
+Engine& Engine::current() {
+  if (!g_current) {
+    std::fputs("engine: no Engine exists\n", stderr);
+    std::abort();
+  }
+  return *g_current;
+}
+
+bool Engine::exists() {
+  return g_current != nullptr;
+}
+
+void Engine::Step(float dt) {
+  time_.deltaTime = dt;
+  time_.time += dt;
+  ++time_.frameCount;
+  scenes_->ForEachScene([](Scene& s) { s.RunStarts(); });
+  scenes_->ForEachScene([](Scene& s) { s.RunUpdates(); });
+  timers_->Run(time_.time);
+  routines_->Run(time_.time, time_.frameCount);
+  scenes_->ForEachScene([](Scene& s) { s.RunLateUpdates(); });
+  ProcessDestroys();
+  scenes_->ProcessPendingLoad();
+}
+
+void Engine::SetBackground(bool background) {
+  if (background == background_) return;
+  background_ = background;
+  scenes_->ForEachScene([background](Scene& s) { s.BroadcastPause(background); });
+}
+
+void Engine::Quit() {
+  if (quitDone_) return;
+  quitDone_ = true;
+  quitRequested_ = true;
+  scenes_->ForEachScene([](Scene& s) { s.BroadcastQuit(); });
+  prefs_->Save();
+}
+
+void Engine::ScheduleDestroy(GameObject& obj, double due) {
+  pendingObjects_.push_back({obj.weak_from_this(), due});
+}
+
+void Engine::ScheduleDestroy(Component& c) {
+  pendingComponents_.push_back(c.weak_from_this());
+}
+
+void Engine::ProcessDestroys() {
+  if (!pendingComponents_.empty()) {
+    auto list = std::move(pendingComponents_);
+    pendingComponents_.clear();
+    for (auto& w : list)
+      if (auto c = w.lock()) Scene::RemoveComponent(*c);
+  }
+  if (pendingObjects_.empty()) return;
+  std::vector<std::shared_ptr<GameObject>> due;
+  for (size_t i = 0; i < pendingObjects_.size();) {
+    auto& p = pendingObjects_[i];
+    auto o = p.obj.lock();
+    if (!o || o->destroyed()) {
+      pendingObjects_[i] = pendingObjects_.back();
+      pendingObjects_.pop_back();
+    } else if (p.due <= time_.time) {
+      due.push_back(o);
+      pendingObjects_[i] = pendingObjects_.back();
+      pendingObjects_.pop_back();
+    } else {
+      ++i;
+    }
+  }
+  for (auto& o : due) Scene::DestroyNow(*o);
+}
+
+float Time::deltaTime() {
+  return Engine::current().time().deltaTime;
+}
+double Time::time() {
+  return Engine::current().time().time;
+}
+int64_t Time::frameCount() {
+  return Engine::current().time().frameCount;
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const GameObject* p = this; p; p = p->parent_)
+    if (!p->active_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool on) {
+  if (on == active_ || destroyed_) return;
+  bool was = activeInHierarchy();
+  active_ = on;
+  bool now = activeInHierarchy();
+  if (was != now) OnHierarchyActiveChanged(now);
+}
+
+void GameObject::OnHierarchyActiveChanged(bool nowActive) {
+  if (scene_ && scene_->building()) return;  // woken when the build closes
+  auto keep = shared_from_this();
+  for (size_t i = 0; i < components_.size(); ++i) {
+    auto c = components_[i];
+    if (c->destroyed_) continue;
+    if (nowActive) {
+      if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->destroyed_ && active_) c->OnEnable();
+      } else if (c->enabled_) {
+        c->OnEnable();
+      }
+    } else if (c->awoken_) {
+      if (c->enabled_) c->OnDisable();
+      c->StopAllRoutines();
+    }
+    if (nowActive && !active_) return;  // deactivated again from a handler
+  }
+  for (size_t i = 0; i < children_.size(); ++i) {
+    auto ch = children_[i];
+    if (ch->active_ && !ch->destroyed_) ch->OnHierarchyActiveChanged(nowActive);
+  }
+}
+
+GameObject& GameObject::CreateChild(std::string name) {
+  auto o = std::make_shared<GameObject>(std::move(name), scene_);
+  o->parent_ = this;
+  children_.push_back(o);
+  return *o;
+}
+
+void GameObject::SetParent(GameObject& newParent) {
+  if (&newParent == parent_ || &newParent == this || newParent.IsDescendantOf(*this)) {
+    if (&newParent == parent_) SetAsLastSibling();
+    return;
+  }
+  bool was = activeInHierarchy();
+  auto keep = shared_from_this();
+  if (parent_) parent_->Detach(*this);
+  parent_ = &newParent;
+  newParent.children_.push_back(keep);
+  if (scene_ != newParent.scene_) {
+    struct Walk {
+      static void Set(GameObject& o, Scene* s) {
+        o.scene_ = s;
+        for (auto& c : o.children_) Set(*c, s);
+      }
+    };
+    Walk::Set(*this, newParent.scene_);
+  }
+  bool now = activeInHierarchy();
+  if (was != now) OnHierarchyActiveChanged(now);
+}
+
+void GameObject::Detach(GameObject& child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [&](const std::shared_ptr<GameObject>& c) { return c.get() == &child; });
+  if (it != children_.end()) children_.erase(it);
+  child.parent_ = nullptr;
+}
+
+int GameObject::siblingIndex() const {
+  if (!parent_) return 0;
+  auto& v = parent_->children_;
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i].get() == this) return static_cast<int>(i);
+  return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& v = parent_->children_;
+  int from = siblingIndex();
+  int to = std::clamp(index, 0, static_cast<int>(v.size()) - 1);
+  if (from == to) return;
+  auto keep = v[from];
+  v.erase(v.begin() + from);
+  v.insert(v.begin() + to, keep);
+}
+
+void GameObject::SetAsLastSibling() {
+  if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+}
+
+void GameObject::SetAsFirstSibling() {
+  SetSiblingIndex(0);
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    const GameObject* next = nullptr;
+    for (auto& c : cur->children_)
+      if (!c->destroyed_ && c->name_ == part) {
+        next = c.get();
+        break;
+      }
+    cur = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(cur == this ? nullptr : cur);
+}
+
+bool GameObject::IsDescendantOf(const GameObject& other) const {
+  for (const GameObject* p = parent_; p; p = p->parent_)
+    if (p == &other) return true;
+  return false;
+}
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+  c->owner_ = this;
+  components_.push_back(c);
+  if (scene_ && !scene_->building() && activeInHierarchy() && !destroyed_) {
+    c->awoken_ = true;
+    c->Awake();
+    if (c->enabled_ && !c->destroyed_ && activeInHierarchy()) c->OnEnable();
+  }
+}
+
+}  // namespace engine

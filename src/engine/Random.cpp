@@ -1,0 +1,42 @@
+#include "engine/Random.h"
+
+#include <utility>
+
+#include "engine/Engine.h"
+
+namespace engine {
+
+float SeededRandom::Range(float min, float max) {
+  if (max < min) std::swap(min, max);
+  // 2^24 + 1 evenly spaced steps, so both ends can come up.
+  std::uniform_int_distribution<uint32_t> d(0, 1u << 24);
+  float u = static_cast<float>(d(gen_)) / static_cast<float>(1u << 24);
+  float v = min + (max - min) * u;
+  return v > max ? max : v;
+}
+
+int SeededRandom::Range(int min, int max) {
+  if (max <= min) return min;
+  std::uniform_int_distribution<int> d(min, max - 1);
+  return d(gen_);
+}
+
+Vec2 SeededRandom::InsideUnitCircle() {
+  std::uniform_real_distribution<float> d(-1.f, 1.f);
+  for (;;) {
+    Vec2 p{d(gen_), d(gen_)};
+    if (p.x * p.x + p.y * p.y <= 1.f) return p;
+  }
+}
+
+float Random::Range(float min, float max) {
+  return Engine::current().random().Range(min, max);
+}
+int Random::Range(int min, int max) {
+  return Engine::current().random().Range(min, max);
+}
+Vec2 Random::insideUnitCircle() {
+  return Engine::current().random().InsideUnitCircle();
+}
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "engine/Template.h"
+#include "test_support.h"
+
+using namespace engine;
+
+namespace {
+
+struct ObjectModel : ::testing::Test {
+  std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
+  Engine engine;
+
+  Recorder& Add(GameObject& o, std::string tag) {
+    auto& r = o.AddComponent<Recorder>();
+    r.journal = &journal;
+    r.tag = std::move(tag);
+    return r;
+  }
+  void LoadWith(std::function<void(Scene&)> build) {
+    engine.scenes().Register(1, "game", std::move(build));
+    engine.scenes().LoadSceneNow(1);
+  }
+};
+
+TEST_F(ObjectModel, EveryAwakeOfASceneRunsBeforeAnyStart) {
+  LoadWith([this](Scene& s) {
+    Add(s.CreateObject("a"), "a");
+    Add(s.CreateObject("b"), "b");
+  });
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable"}));
+  journal.clear();
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:Start", "b:Start", "a:Update", "b:Update",
+                                               "a:LateUpdate", "b:LateUpdate"}));
+}
+
+TEST_F(ObjectModel, SceneDataIsSetBeforeAwake) {
+  struct Reader : Component {
+    int value = 0, seenInAwake = -1;
+    void Awake() override { seenInAwake = value; }
+  };
+  Reader* r = nullptr;
+  LoadWith([&](Scene& s) {
+    r = &s.CreateObject("m").AddComponent<Reader>();
+    r->value = 7;
+  });
+  EXPECT_EQ(r->seenInAwake, 7);
+}
+
+TEST_F(ObjectModel, InactiveObjectsWakeWhenActivatedAndGetNoFrames) {
+  GameObject* child = nullptr;
+  LoadWith([&](Scene& s) {
+    auto& parent = s.CreateObject("p");
+    parent.SetActive(false);
+    child = &parent.CreateChild("c");
+    Add(*child, "c");
+  });
+  engine.Step(0.1f);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(child->activeInHierarchy());
+  child->parent()->SetActive(true);
+  EXPECT_EQ(journal, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+  engine.Step(0.1f);
+  EXPECT_EQ(journal.size(), 5u);
+  child->parent()->SetActive(false);
+  EXPECT_EQ(journal.back(), "c:OnDisable");
+}
+
+TEST_F(ObjectModel, ReferencesReadAsMissingAfterDestruction) {
+  Ref<GameObject> objRef;
+  Ref<Recorder> compRef;
+  LoadWith([&](Scene& s) {
+    auto& o = s.CreateObject("o");
+    objRef = o.ref();
+    compRef = Add(o, "o").ref<Recorder>();
+  });
+  ASSERT_TRUE(objRef);
+  Destroy(*objRef);
+  EXPECT_TRUE(objRef) << "removal waits for the end of the frame";
+  engine.Step(0.1f);
+  EXPECT_FALSE(objRef);
+  EXPECT_FALSE(compRef);
+  EXPECT_EQ(compRef.get(), nullptr);
+  EXPECT_EQ(journal.back(), "o:OnDestroy");
+}
+
+TEST_F(ObjectModel, DelayedDestroyWaitsItsTime) {
+  Ref<GameObject> ref;
+  LoadWith([&](Scene& s) { ref = s.CreateObject("fx").ref(); });
+  Destroy(*ref, 0.8f);
+  for (int i = 0; i < 47; ++i) engine.Step(1 / 60.f);
+  EXPECT_TRUE(ref);
+  engine.Step(1 / 60.f);
+  engine.Step(1 / 60.f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(ObjectModel, SiblingOrderAndFind) {
+  LoadWith([](Scene& s) {
+    auto& list = s.CreateObject("list");
+    list.CreateChild("a");
+    list.CreateChild("b").CreateChild("Image");
+    list.CreateChild("c");
+  });
+  Scene& s = *engine.scenes().active();
+  GameObject* list = s.Find("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_NE(s.Find("list/b/Image"), nullptr);
+  EXPECT_EQ(s.Find("list/x"), nullptr);
+  list->child(0)->SetAsLastSibling();
+  EXPECT_EQ(list->child(0)->name(), "b");
+  EXPECT_EQ(list->child(2)->name(), "a");
+  EXPECT_EQ(list->child(2)->siblingIndex(), 2);
+}
+
+TEST_F(ObjectModel, TemplateCopiesWakeWithTheirFieldsSet) {
+  struct Row : Component {
+    int index = -1, seen = -2;
+    void Awake() override { seen = index; }
+  };
+  Template rowTemplate = [](GameObject& parent) -> GameObject& {
+    auto& o = parent.CreateChild("row");
+    o.AddComponent<Row>().index = 3;
+    o.CreateChild("Image");
+    return o;
+  };
+  LoadWith([](Scene& s) { s.CreateObject("list"); });
+  GameObject* list = engine.scenes().active()->Find("list");
+  GameObject* a = Instantiate(rowTemplate, *list);
+  GameObject* b = Instantiate(rowTemplate, *list);
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->GetComponent<Row>()->seen, 3);
+  EXPECT_EQ(list->childCount(), 2u);
+  EXPECT_EQ(Instantiate(Template{}, *list), nullptr);
+}
+
+TEST_F(ObjectModel, SceneLoadReplacesAtEndOfFrameAndKeepsKeepAlive) {
+  Ref<GameObject> kept, dropped;
+  int builds = 0;
+  engine.scenes().Register(1, "game", [&](Scene& s) {
+    ++builds;
+    auto& k = s.CreateObject("keeper");
+    Add(k, "k" + std::to_string(builds));
+    if (builds == 1) {
+      kept = k.ref();
+      DontDestroyOnLoad(k);
+    }
+    dropped = s.CreateObject("plain").ref();
+  });
+  engine.scenes().LoadSceneNow(1);
+  Ref<GameObject> firstPlain = dropped;
+  engine.scenes().LoadScene(1);
+  EXPECT_EQ(builds, 1);
+  engine.Step(0.1f);
+  EXPECT_EQ(builds, 2);
+  EXPECT_TRUE(kept);
+  EXPECT_FALSE(firstPlain);
+  EXPECT_TRUE(dropped);
+  // The kept object still gets its frames.
+  journal.clear();
+  engine.Step(0.1f);
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "k1:Update"), journal.end());
+}
+
+TEST_F(ObjectModel, BackgroundAndQuitReachEveryActiveComponent) {
+  LoadWith([this](Scene& s) { Add(s.CreateObject("a"), "a"); });
+  engine.Step(0.1f);
+  journal.clear();
+  engine.SetBackground(true);
+  engine.SetBackground(true);
+  engine.SetBackground(false);
+  engine.Quit();
+  engine.Quit();
+  EXPECT_EQ(journal, (std::vector<std::string>{"a:Pause", "a:Resume", "a:Quit"}));
+}
+
+TEST_F(ObjectModel, DestroyImmediateDuringUpdateIsSafe) {
+  Ref<GameObject> victim;
+  LoadWith([&](Scene& s) {
+    auto& killer = s.CreateObject("killer");
+    Add(killer, "k").onUpdate = [&](Recorder&) {
+      if (victim) DestroyImmediate(*victim);
+    };
+    auto& v = s.CreateObject("victim");
+    Add(v, "v");
+    victim = v.ref();
+  });
+  engine.Step(0.1f);
+  EXPECT_FALSE(victim);
+  engine.Step(0.1f);
+}
+
+}  // namespace
