@@ -1,0 +1,7 @@
+#include "game/scenes/GameScene.h"
+
+namespace game {
+
+void BuildGameScene(engine::Scene& scene) { scene.CreateObject("Managers"); }
+
+}  // namespace game
