@@ -1,0 +1,164 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/Template.h"
+
+namespace ui {
+class Button;
+class Image;
+class Label;
+class RectTransform;
+class Slider;
+}  // namespace ui
+
+namespace game {
+
+// The main screen: every figure of it, the status line, the investment list, the bottom panel,
+// the capsule menu under the top-right button, the window host and the feedback effects.
+// It only reads the economy; every scene reference may be missing and is tested before use.
+class UIManager : public engine::Component {
+ public:
+  static engine::Ref<UIManager> instance;
+
+  // Main-screen labels (scene).
+  engine::Ref<ui::Label> nakitYazisi;
+  engine::Ref<ui::Label> isletmeGeliriYazisi;
+  engine::Ref<ui::Label> tiklamaGeliriYazisi;
+  engine::Ref<ui::Label> toplamGelirYazisi;
+  engine::Ref<ui::Label> durumYazisi;
+  engine::Ref<ui::Label> seviyeYazisi;
+  engine::Ref<ui::Label> offlineKazancYazisi;
+  engine::Ref<ui::Label> pParaYazisi;
+  engine::Ref<ui::Label> yetenekPaneliYpYazisi;
+  engine::Ref<ui::Slider> xpBar;
+  engine::Ref<ui::Label> xpYazisi;
+  engine::Ref<ui::Label> sirketSeviyeYazisi;
+  engine::Ref<engine::GameObject> offlinePanel;
+
+  // Effects (scene).
+  engine::Template tiklamaEfektPrefab;
+  engine::Template jackpotEfektPrefab;
+  engine::Ref<ui::RectTransform> canvasParent;
+
+  // Capsule menu and window host (scene).
+  engine::Ref<engine::GameObject> ayarlarPopUpGolgeliArkaplan;
+  engine::Ref<ui::RectTransform> ayarlarPopUpPencere;
+  engine::Ref<ui::RectTransform> sagUstAnaButonIkonu;
+  engine::Ref<engine::GameObject> basarimlarAnaPaneli;
+  engine::Ref<engine::GameObject> basarimlarIcerikPaneli;
+  engine::Ref<engine::GameObject> yeniAyarlarAnaPaneli;
+
+  // Investment list (scene).
+  engine::Template butonPrefab;
+  engine::Template yatirimItemPrefab;
+  engine::Ref<engine::GameObject> yatirimListesiParent;
+  // Picture names, one per investment position.
+  std::vector<std::string> yatirimIkonListesi;
+
+  // Bottom sliding panel.
+  engine::Ref<ui::RectTransform> slidingPanel;
+  std::vector<engine::Ref<engine::GameObject>> panelIcerikleri;
+  engine::Ref<ui::Label> panelBaslikYazisi;
+  float panelHizi = 8;
+  float panelAcikY = 0;
+  float panelKapaliY = -2500;
+  float mevcutHedefY = 0;
+  int32_t mevcutPanelIndex = -1;
+
+  // Top strip (scene).
+  engine::Ref<ui::Label> ustPanelNetServetYazisi;
+  engine::Ref<ui::Label> ustPanelSaniyelikGelirYazisi;
+  engine::Ref<ui::Label> ustPanelTiklamaGucuYazisi;
+  engine::Ref<ui::Label> ustPanelSirketYasiYazisi;
+  engine::Ref<engine::GameObject> tiklamaUstButonObjesi;
+  engine::Ref<ui::Button> halkaArzButonu;
+  engine::Ref<ui::Image> halkaArzDolumImaj;
+  std::vector<engine::Ref<ui::RectTransform>> navbarIkonlari;
+
+  // Statistics window (scene).
+  engine::Ref<engine::GameObject> istatistikPanelObjesi;
+  engine::Ref<ui::Label> statNetServet;
+  engine::Ref<ui::Label> statToplamKazanc;
+  engine::Ref<ui::Label> statToplamTiklama;
+  engine::Ref<ui::Label> statSirketYasi;
+  engine::Ref<ui::Label> statPasifGelir;
+  engine::Ref<ui::Label> statEnYuksekNakit;
+
+  std::vector<engine::Ref<ui::Label>> cokluAlimModuYazilari;
+
+  // Lifecycle.
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void LateUpdate() override;
+
+  // Main-screen refresh and status line.
+  void EkraniGuncelle();
+  void MesajYaz(std::string gosterilecekMesaj);
+  void OfflinePaneliKapat();
+
+  // Investment list.
+  void ListeyiOlustur();
+  void ButonlariGuncelle();
+
+  // Bottom panel, capsule menu, window host (bound to controls).
+  void OpenInvestments();
+  void OpenSkills();
+  void OpenMarket();
+  void OpenStore();
+  void ClosePanel();
+  void OpenCapsuleMenu();
+  void UstMenuAcKapat();
+  void OpenSettings();
+  void AyarlarPaneliniAcKapat();
+  void IstatistikPaneliniAcKapat();
+  void BasarimlarPaneliniAcKapat();
+
+  // Feedback effects.
+  void EfektOlustur(double kazancMiktari);
+  void JackpotEfektiniTetikleDisaridan();
+
+  // Read by tests and the scene.
+  bool PopUpAcikMi() const { return popUpAcikMi; }
+  float KapsulMaksimumYukseklik() const { return kapsulMaksimumYukseklik; }
+  const std::vector<engine::Vec3>& IkonHedefBuyuklukleri() const { return ikonHedefBuyuklukleri; }
+  bool DurumMesajiBekliyor() const { return static_cast<bool>(durumMesajiCoroutine); }
+
+ private:
+  engine::Routine MesajSil();
+  void IstatistikPaneliniGuncelle();
+  void SetStatText(const engine::Ref<ui::Label>& hedefMetin, const std::string& gosterilecekYazi);
+  void IstatistikGorselAyarla(const engine::Ref<ui::Label>& hedefMetinObjesi);
+  void TiklamaSatiriniGuncelle();
+
+  void TogglePanel(int32_t index, const std::string& baslik);
+  engine::Routine KapsulAcilisAnimasyonu(bool acilis);
+  void PencereDegistir(const engine::Ref<engine::GameObject>& pencere, bool onePal,
+                       bool istatistikYenile);
+
+  engine::Routine JackpotEfektiTetikle();
+  engine::Routine AltinUcmaAnimasyonu(engine::Ref<ui::RectTransform> para,
+                                      engine::Vec2 baslangicPozisyonu, engine::Vec2 hedefPozisyonu,
+                                      float animasyonSuresi);
+  engine::Routine YaziPirtlamaEfekti(engine::Ref<ui::RectTransform> hedefTransform);
+
+  bool popUpAcikMi = false;
+  float kapsulMaksimumYukseklik = 300;
+  std::vector<engine::Vec3> ikonHedefBuyuklukleri;
+  engine::RoutineHandle durumMesajiCoroutine;
+  float uiGuncellemeZamanlayicisi = 0;
+  float uiGuncellemeAraligi = 0.1f;
+  std::array<std::string, 8> hedefIsimleri{"Ogrenci Kredisi", "Banka Borcu",    "Araba Taksiti",
+                                           "Villa Ipotegi",   "Zentara Zarari", "Ulke Borcu",
+                                           "Dunya Borcu",     "Galaktik Vergi"};
+};
+
+}  // namespace game
