@@ -22,6 +22,10 @@ class Culture {
   const std::string& decimalSeparator() const { return decimal_; }
   const std::string& groupSeparator() const { return group_; }
   const std::string& negativeSign() const { return minus_; }
+  // Digits in the group next to the decimal separator, and in every group further left
+  // (3 and 3 mostly; 3 and 2 in Hindi, "12,34,567").
+  int groupSize() const { return groupSize_; }
+  int secondaryGroupSize() const { return secondaryGroupSize_; }
   // Upper-casing by the culture's rules ("i" becomes "İ" in Turkish).
   std::string ToUpper(std::string_view text) const;
   // The general date and time text (short date, long time) of a local moment in ticks, and
@@ -35,6 +39,8 @@ class Culture {
   std::string decimal_ = ".";
   std::string group_ = ",";
   std::string minus_ = "-";
+  int groupSize_ = 3;
+  int secondaryGroupSize_ = 3;
 };
 
 }  // namespace engine
