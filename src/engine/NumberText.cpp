@@ -58,29 +58,51 @@ bool StartsWith(std::string_view s, std::string_view prefix) {
   return !prefix.empty() && s.substr(0, prefix.size()) == prefix;
 }
 
-// For a number that did not fit a double: whether it lies below 1 (underflow) rather than
-// above the largest double. "ddd.ddde[-]ddd" with at least one non-zero digit.
-bool TinyMagnitude(std::string_view number) {
+// "ddd.ddde[-]ddd" as its significant digits and the decimal exponent of the first of them
+// (saturated far beyond either end of the double range). For numbers that do not fit a double.
+struct Scientific {
+  std::string digits;
+  long long exponent = 0;
+};
+
+Scientific ScientificOf(std::string_view number) {
   size_t e = number.find('e');
   std::string_view mant = number.substr(0, e);
   size_t point = mant.find('.');
   if (point == std::string_view::npos) point = mant.size();
-  size_t nz = mant.find_first_not_of("0.");
-  if (nz == std::string_view::npos) return true;
-  // Position of the first significant digit: 0 for "1.x", negative below 1.
-  long long pos =
-      nz < point ? static_cast<long long>(point - nz) - 1 : -static_cast<long long>(nz - point);
-  if (e == std::string_view::npos) return pos < 0;
-  std::string_view ex = number.substr(e + 1);
-  bool negative = !ex.empty() && ex.front() == '-';
-  if (negative) ex.remove_prefix(1);
-  size_t start = ex.find_first_not_of('0');
-  ex = start == std::string_view::npos ? std::string_view() : ex.substr(start);
-  // More than 15 exponent digits is far beyond either end.
-  if (ex.size() > 15) return negative;
-  long long exp = 0;
-  for (char ch : ex) exp = exp * 10 + (ch - '0');
-  return pos + (negative ? -exp : exp) < 0;
+  Scientific sci;
+  size_t first = mant.find_first_not_of("0.");
+  if (first == std::string_view::npos) return sci;
+  for (size_t i = first; i < mant.size(); ++i) {
+    if (mant[i] != '.') sci.digits += mant[i];
+  }
+  while (sci.digits.size() > 1 && sci.digits.back() == '0') sci.digits.pop_back();
+  sci.exponent = first < point ? static_cast<long long>(point - first) - 1
+                               : -static_cast<long long>(first - point);
+  if (e != std::string_view::npos) {
+    std::string_view ex = number.substr(e + 1);
+    bool negative = !ex.empty() && ex.front() == '-';
+    if (negative) ex.remove_prefix(1);
+    size_t start = ex.find_first_not_of('0');
+    ex = start == std::string_view::npos ? std::string_view() : ex.substr(start);
+    long long exp = 0;
+    if (ex.size() > 15) {
+      exp = 1'000'000'000'000'000LL;
+    } else {
+      for (char ch : ex) exp = exp * 10 + (ch - '0');
+    }
+    sci.exponent += negative ? -exp : exp;
+  }
+  return sci;
+}
+
+// What General writes for the largest double, rounded up at 15 digits: 1.79769313486232E+308.
+// Numbers up to it read as the largest double, so that value survives its own text.
+bool AtMostLargestWritten(const Scientific& sci) {
+  if (sci.exponent != 308) return sci.exponent < 308;
+  constexpr std::string_view kLimit = "179769313486232";
+  if (sci.digits.size() > kLimit.size()) return std::string_view(sci.digits).substr(0, 15) < kLimit;
+  return std::string_view(sci.digits) <= kLimit;
 }
 
 enum class Half { AwayFromZero, ToEven };
@@ -259,9 +281,16 @@ std::optional<double> ParseDouble(std::string_view text, const Culture& c) {
   auto res = std::from_chars(number.data(), number.data() + number.size(), value);
   if (res.ptr != number.data() + number.size()) return std::nullopt;
   if (res.ec == std::errc::result_out_of_range) {
-    // Too small reads as zero, like .NET; too large is refused.
-    if (!TinyMagnitude(number)) return std::nullopt;
-    value = 0;
+    // Too small reads as zero, like .NET. Too large is refused, except the largest double
+    // itself: at 15 digits it is written rounded up, "1.79769313486232E+308".
+    Scientific sci = ScientificOf(number);
+    if (sci.digits.empty() || sci.exponent < 0) {
+      value = 0;
+    } else if (AtMostLargestWritten(sci)) {
+      value = std::numeric_limits<double>::max();
+    } else {
+      return std::nullopt;
+    }
   } else if (res.ec != std::errc()) {
     return std::nullopt;
   }

@@ -1,0 +1,391 @@
+#include "engine/PreferenceStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferenceStoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string tmpl = (fs::temp_directory_path() / "zentara-prefs-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    path_ = (dir_ / "prefs.db").string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // A plain SQLite connection to look at the file as it is on disk.
+  struct Raw {
+    explicit Raw(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+    ~Raw() { sqlite3_close(db); }
+    std::vector<std::vector<std::string>> Query(const char* sql) const {
+      std::vector<std::vector<std::string>> rows;
+      sqlite3_stmt* s = nullptr;
+      if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) return {{"error"}};
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int i = 0; i < sqlite3_column_count(s); ++i) {
+          const unsigned char* t = sqlite3_column_text(s, i);
+          row.emplace_back(t ? reinterpret_cast<const char*>(t) : "NULL");
+        }
+        rows.push_back(std::move(row));
+      }
+      sqlite3_finalize(s);
+      return rows;
+    }
+    void Exec(const char* sql) const {
+      ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3* db = nullptr;
+  };
+
+  void WriteFile(const std::string& bytes) const {
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  static std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path dir_;
+  std::string path_;
+};
+
+TEST_F(PreferenceStoreTest, ValuesOfEveryTypeSurviveAReopen) {
+  const std::string withNul("a\0b", 3);
+  {
+    PreferenceStore store(path_);
+    EXPECT_TRUE(store.setAsidePath().empty());
+    store.SetInt("Lvl", 42);
+    store.SetInt("Min", std::numeric_limits<int>::min());
+    store.SetFloat("TotalSure", 0.1f);
+    store.SetFloat("Big", 3.4e38f);
+    store.SetString("Nakit", "1234567,891");
+    store.SetString("Ad", "Şirket İğdır ü");
+    store.SetString("Nul", withNul);
+    store.SetString("Bos", "");
+    ASSERT_TRUE(store.Save());
+  }
+  PreferenceStore store(path_);
+  EXPECT_EQ(store.GetInt("Lvl"), 42);
+  EXPECT_EQ(store.GetInt("Min"), std::numeric_limits<int>::min());
+  EXPECT_EQ(store.GetFloat("TotalSure"), 0.1f);
+  EXPECT_EQ(store.GetFloat("Big"), 3.4e38f);
+  EXPECT_EQ(store.GetString("Nakit"), "1234567,891");
+  EXPECT_EQ(store.GetString("Ad"), "Şirket İğdır ü");
+  EXPECT_EQ(store.GetString("Nul"), withNul);
+  EXPECT_TRUE(store.HasKey("Bos"));
+  EXPECT_EQ(store.GetString("Bos", "x"), "");
+
+  // Another type, or a missing key, gives the caller's default.
+  EXPECT_EQ(store.GetInt("TotalSure", -1), -1);
+  EXPECT_EQ(store.GetInt("Nakit", 7), 7);
+  EXPECT_EQ(store.GetFloat("Lvl", 2.5f), 2.5f);
+  EXPECT_EQ(store.GetString("Lvl", "yok"), "yok");
+  EXPECT_EQ(store.GetInt("Missing", 1), 1);
+  EXPECT_EQ(store.GetFloat("Missing"), 0.0f);
+  EXPECT_EQ(store.GetString("Missing", "50"), "50");
+  EXPECT_FALSE(store.HasKey("Missing"));
+}
+
+TEST_F(PreferenceStoreTest, FileHoldsTheTableAndSqliteTypes) {
+  {
+    PreferenceStore store(path_);
+    store.SetInt("i", 5);
+    store.SetFloat("f", 1.5f);
+    store.SetString("s", "12,5");
+    ASSERT_TRUE(store.Save());
+  }
+  Raw raw(path_);
+  EXPECT_EQ(raw.Query("SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+            (std::vector<std::vector<std::string>>{
+                {"CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
+                 "('int','float','string')), value)"}}));
+  EXPECT_EQ(raw.Query("SELECT key, type, typeof(value), value FROM prefs ORDER BY key"),
+            (std::vector<std::vector<std::string>>{{"f", "float", "real", "1.5"},
+                                                   {"i", "int", "integer", "5"},
+                                                   {"s", "string", "text", "12,5"}}));
+}
+
+TEST_F(PreferenceStoreTest, OverwritingWithAnotherTypeReplacesTheValue) {
+  {
+    PreferenceStore store(path_);
+    store.SetInt("k", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetString("k", "metin");
+    ASSERT_TRUE(store.Save());
+  }
+  PreferenceStore store(path_);
+  EXPECT_EQ(store.GetString("k"), "metin");
+  EXPECT_EQ(store.GetInt("k", -1), -1);
+}
+
+TEST_F(PreferenceStoreTest, ReopenHoldsWhatWasSavedAndNothingUnsaved) {
+  {
+    PreferenceStore store(path_);
+    store.SetInt("a", 1);
+    store.SetInt("gone", 9);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("a", 2);
+    store.SetInt("b", 3);
+    store.DeleteKey("gone");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetInt("a"), 2);
+  }  // closed without Save
+  PreferenceStore store(path_);
+  EXPECT_EQ(store.GetInt("a"), 1);
+  EXPECT_FALSE(store.HasKey("b"));
+  EXPECT_EQ(store.GetInt("gone"), 9);
+}
+
+TEST_F(PreferenceStoreTest, DeleteKeyAndDeleteAllReachTheFile) {
+  {
+    PreferenceStore store(path_);
+    for (const char* k : {"a", "b", "c"}) store.SetInt(k, 1);
+    ASSERT_TRUE(store.Save());
+    store.DeleteKey("b");
+    store.DeleteKey("never-there");
+    ASSERT_TRUE(store.Save());
+  }
+  {
+    PreferenceStore store(path_);
+    EXPECT_TRUE(store.HasKey("a"));
+    EXPECT_FALSE(store.HasKey("b"));
+    store.DeleteAll();
+    EXPECT_FALSE(store.HasKey("a"));
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_EQ(Raw(path_).Query("SELECT count(*) FROM prefs"),
+            (std::vector<std::vector<std::string>>{{"0"}}));
+  {
+    // Writes after a DeleteAll land in the same flush, after the clearing.
+    PreferenceStore store(path_);
+    store.SetInt("x", 1);
+    ASSERT_TRUE(store.Save());
+    store.DeleteAll();
+    store.SetInt("y", 2);
+    ASSERT_TRUE(store.Save());
+  }
+  PreferenceStore store(path_);
+  EXPECT_FALSE(store.HasKey("x"));
+  EXPECT_EQ(store.GetInt("y"), 2);
+}
+
+TEST_F(PreferenceStoreTest, CreatesTheParentFolder) {
+  std::string nested = (dir_ / "a" / "b" / "prefs.db").string();
+  {
+    PreferenceStore store(nested);
+    store.SetInt("k", 3);
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_EQ(PreferenceStore(nested).GetInt("k"), 3);
+}
+
+TEST_F(PreferenceStoreTest, InMemoryStoreKeepsValuesUntilItEnds) {
+  PreferenceStore store;
+  store.SetInt("k", 3);
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(store.GetInt("k"), 3);
+  EXPECT_TRUE(store.path().empty());
+}
+
+TEST_F(PreferenceStoreTest, DamagedFilesAreSetAsideAndTheStoreStartsEmpty) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"garbage bytes", [&] { WriteFile(std::string(5000, '\x5a') + "not a database"); }},
+      {"a header and then garbage",
+       [&] { WriteFile(std::string("SQLite format 3\0", 16) + std::string(8000, '\x01')); }},
+      {"a foreign schema",
+       [&] {
+         Raw raw(path_);
+         raw.Exec("CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT)");
+         raw.Exec("INSERT INTO users(name) VALUES('ali')");
+       }},
+      {"a prefs table of another shape",
+       [&] { Raw(path_).Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path_);
+    c.make();
+    const std::string before = ReadFile(path_);
+    LogCapture log;
+    std::string aside;
+    {
+      PreferenceStore store(path_);
+      aside = store.setAsidePath();
+      ASSERT_FALSE(aside.empty());
+      EXPECT_EQ(aside.rfind(path_ + ".damaged-", 0), 0u) << aside;
+      EXPECT_FALSE(store.HasKey("id"));
+      ASSERT_EQ(log.lines().size(), 1u);
+      EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+      EXPECT_TRUE(log.Contains(aside));
+      store.SetInt("k", 1);
+      EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(ReadFile(aside), before);
+    PreferenceStore again(path_);
+    EXPECT_TRUE(again.setAsidePath().empty());
+    EXPECT_EQ(again.GetInt("k"), 1);
+    fs::remove(aside);
+  }
+}
+
+TEST_F(PreferenceStoreTest, CorruptedPagesAreFoundByTheCheck) {
+  {
+    PreferenceStore store(path_);
+    for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(50, 'v'));
+    ASSERT_TRUE(store.Save());
+  }
+  {
+    // Fold the log into the file so that the damage hits the database itself.
+    Raw raw(path_);
+    raw.Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  }
+  std::string bytes = ReadFile(path_);
+  ASSERT_GT(bytes.size(), 20000u);
+  for (size_t i = 8192; i < 16384; ++i) bytes[i] = static_cast<char>(i * 37);
+  WriteFile(bytes);
+  LogCapture log;
+  PreferenceStore store(path_);
+  EXPECT_FALSE(store.setAsidePath().empty());
+  EXPECT_FALSE(store.HasKey("key0"));
+  EXPECT_TRUE(log.Contains(store.setAsidePath()));
+}
+
+TEST_F(PreferenceStoreTest, UnusablePlaceKeepsValuesInMemoryWithoutCrashing) {
+  // The parent "folder" is a file, so nothing can be created there.
+  std::ofstream(dir_ / "file") << "x";
+  std::string path = (dir_ / "file" / "prefs.db").string();
+  LogCapture log;
+  PreferenceStore store(path);
+  store.SetInt("k", 1);
+  EXPECT_EQ(store.GetInt("k"), 1);
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(log.lines().empty());
+}
+
+TEST_F(PreferenceStoreTest, PlayerPrefsUsesTheEngineStore) {
+  {
+    Engine engine;
+    engine.SetPrefs(std::make_unique<PreferenceStore>(path_));
+    PlayerPrefs::SetInt("Lvl", 3);
+    PlayerPrefs::SetFloat("TotalSure", 1.5f);
+    PlayerPrefs::SetString("Nakit", "12,5");
+    EXPECT_TRUE(PlayerPrefs::HasKey("Lvl"));
+    EXPECT_EQ(PlayerPrefs::GetInt("Lvl"), 3);
+    EXPECT_EQ(PlayerPrefs::GetFloat("TotalSure"), 1.5f);
+    EXPECT_EQ(PlayerPrefs::GetString("Nakit"), "12,5");
+    PlayerPrefs::DeleteKey("Lvl");
+    EXPECT_EQ(PlayerPrefs::GetInt("Lvl", 1), 1);
+    EXPECT_TRUE(PlayerPrefs::Save());
+  }
+  PreferenceStore store(path_);
+  EXPECT_FALSE(store.HasKey("Lvl"));
+  EXPECT_EQ(store.GetString("Nakit"), "12,5");
+  {
+    Engine engine;
+    engine.SetPrefs(std::make_unique<PreferenceStore>(path_));
+    PlayerPrefs::DeleteAll();
+    EXPECT_TRUE(PlayerPrefs::Save());
+  }
+  EXPECT_FALSE(PreferenceStore(path_).HasKey("Nakit"));
+}
+
+// A child keeps writing generation g into every key and flushing; it is killed at random
+// moments. Each reopen must find one whole flush: every key at the same generation, never
+// older than the last flush the child saw succeed.
+TEST_F(PreferenceStoreTest, KillDuringSavesLeavesTheLastFlushWhole) {
+  constexpr int kKeys = 50;
+  constexpr int kRounds = 30;
+  std::mt19937 rng(12345);
+  std::uniform_int_distribution<int> delayMs(1, 30);
+  auto key = [](int i) { return "k" + std::to_string(i); };
+  int lastSeen = 0;
+  int rounds_with_progress = 0;
+  const auto start = std::chrono::steady_clock::now();
+
+  for (int round = 0; round < kRounds; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      PreferenceStore store(path_);
+      int g = store.GetInt(key(0));
+      for (;;) {
+        ++g;
+        for (int i = 0; i < kKeys; ++i) store.SetInt(key(i), g);
+        store.SetString("note", "generation " + std::to_string(g));
+        if (!store.Save()) _exit(3);
+        if (write(fds[1], &g, sizeof g) != static_cast<ssize_t>(sizeof g)) _exit(4);
+      }
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+    ASSERT_EQ(kill(pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
+    int confirmed = lastSeen;
+    int g = 0;
+    while (read(fds[0], &g, sizeof g) == static_cast<ssize_t>(sizeof g)) confirmed = g;
+    close(fds[0]);
+
+    LogCapture log;
+    PreferenceStore store(path_);
+    ASSERT_TRUE(store.setAsidePath().empty()) << "round " << round;
+    ASSERT_TRUE(log.lines().empty()) << log.lines()[0].text;
+    const int stored = store.GetInt(key(0), 0);
+    for (int i = 0; i < kKeys; ++i) {
+      ASSERT_EQ(store.GetInt(key(i), 0), stored) << "round " << round << " key " << i;
+    }
+    if (stored > 0) {
+      EXPECT_EQ(store.GetString("note"), "generation " + std::to_string(stored));
+    }
+    // A flush that returned is on disk; at most the one after it also made it.
+    EXPECT_GE(stored, confirmed) << "round " << round;
+    EXPECT_LE(stored, confirmed + 1) << "round " << round;
+    if (stored > lastSeen) ++rounds_with_progress;
+    lastSeen = stored;
+  }
+  {
+    Raw raw(path_);
+    EXPECT_EQ(raw.Query("PRAGMA integrity_check"), (std::vector<std::vector<std::string>>{{"ok"}}));
+  }
+  // The kills must have hit a running writer, not one still opening the file each time.
+  EXPECT_GT(rounds_with_progress, kRounds / 2);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+}  // namespace
+}  // namespace engine
