@@ -1,6 +1,7 @@
 #include "engine/PreferenceStore.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
@@ -329,7 +330,6 @@ TEST_F(PreferenceStoreTest, KillDuringSavesLeavesTheLastFlushWhole) {
   std::uniform_int_distribution<int> delayMs(1, 30);
   auto key = [](int i) { return "k" + std::to_string(i); };
   int lastSeen = 0;
-  int rounds_with_progress = 0;
   const auto start = std::chrono::steady_clock::now();
 
   for (int round = 0; round < kRounds; ++round) {
@@ -351,13 +351,21 @@ TEST_F(PreferenceStoreTest, KillDuringSavesLeavesTheLastFlushWhole) {
       }
     }
     close(fds[1]);
+    int confirmed = lastSeen;
+    int g = 0;
+    // Mostly kill a writer that is well under way; every fifth round one that may still be
+    // opening the file.
+    if (round % 5 != 4) {
+      pollfd pfd{fds[0], POLLIN, 0};
+      ASSERT_EQ(poll(&pfd, 1, 10'000), 1) << "no save within 10 s";
+      ASSERT_EQ(read(fds[0], &g, sizeof g), static_cast<ssize_t>(sizeof g));
+      confirmed = g;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
     ASSERT_EQ(kill(pid, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself, status " << status;
-    int confirmed = lastSeen;
-    int g = 0;
     while (read(fds[0], &g, sizeof g) == static_cast<ssize_t>(sizeof g)) confirmed = g;
     close(fds[0]);
 
@@ -375,15 +383,12 @@ TEST_F(PreferenceStoreTest, KillDuringSavesLeavesTheLastFlushWhole) {
     // A flush that returned is on disk; at most the one after it also made it.
     EXPECT_GE(stored, confirmed) << "round " << round;
     EXPECT_LE(stored, confirmed + 1) << "round " << round;
-    if (stored > lastSeen) ++rounds_with_progress;
     lastSeen = stored;
   }
   {
     Raw raw(path_);
     EXPECT_EQ(raw.Query("PRAGMA integrity_check"), (std::vector<std::vector<std::string>>{{"ok"}}));
   }
-  // The kills must have hit a running writer, not one still opening the file each time.
-  EXPECT_GT(rounds_with_progress, kRounds / 2);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
