@@ -79,6 +79,8 @@ struct DrawLabel {
   uint64_t version = 0;
   // Label colour alpha times every group alpha above it.
   float alpha = 1;
+  // Colour to multiply the rasterized runs by (a button's state tint); alpha is in `alpha`.
+  engine::Color tint{1, 1, 1, 1};
   // The label's rectangle on screen: bottom-left, top-left, top-right, bottom-right.
   engine::Vec2 corners[4];
   // Screen pixels per canvas unit along the label's own axes, and its rotation on screen in

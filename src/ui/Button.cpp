@@ -1,0 +1,47 @@
+#include "ui/Button.h"
+
+#include "engine/GameObject.h"
+#include "ui/CanvasGroup.h"
+
+namespace ui {
+
+Graphic* Button::target() const {
+  if (Graphic* g = targetGraphic.get()) return g;
+  return gameObject().GetComponent<Graphic>();
+}
+
+void Button::Awake() {
+  RefreshTint();
+}
+
+void Button::SetInteractable(bool on) {
+  interactable_ = on;
+  if (!on) pressed_ = false;
+  RefreshTint();
+}
+
+bool Button::IsInteractable() const {
+  if (!interactable_) return false;
+  for (const engine::GameObject* o = &gameObject(); o; o = o->parent())
+    if (auto* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+  return true;
+}
+
+bool Button::Click() {
+  if (!IsInteractable() || !isActiveAndEnabled()) return false;
+  onClick.Invoke();
+  return true;
+}
+
+void Button::SetPressed(bool pressed) {
+  pressed_ = pressed && interactable_;
+  RefreshTint();
+}
+
+void Button::RefreshTint() {
+  Graphic* g = target();
+  if (!g) return;
+  g->tint_ = !interactable_ ? disabledColor : (pressed_ ? pressedColor : normalColor);
+}
+
+}  // namespace ui

@@ -1,0 +1,282 @@
+#include "ui/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/RawImage.h"
+#include "ui/RectMask.h"
+#include "ui/RectTransform.h"
+#include "ui/TextMeasurer.h"
+#include "ui/Utf8.h"
+
+namespace ui {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+Color Mul(const Color& a, const Color& b, float alpha) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha};
+}
+
+ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
+  if (!a.enabled) return b;
+  if (!b.enabled) return a;
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+  return {true, x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+// A point of the unit square's edge ([-1, 1] on both axes) in the direction of angle deg.
+Vec2 EdgePoint(float deg) {
+  float r = deg * kPi / 180.f;
+  float c = std::cos(r), s = std::sin(r);
+  float k = std::max(std::fabs(c), std::fabs(s));
+  return {c / k, s / k};
+}
+
+struct Builder {
+  DrawList& out;
+  const Canvas& canvas;
+  float scale;
+  Vec2 origin;
+
+  Vec2 ToScreen(Vec2 w) const {
+    return {origin.x + w.x * scale, origin.y + (Canvas::kReferenceSize.y - w.y) * scale};
+  }
+
+  // Local point at fractions (fx, fy) of the rectangle, on screen.
+  Vec2 At(const Affine2& m, const Rect& r, float fx, float fy) const {
+    return ToScreen(m.Apply({r.x + r.width * fx, r.y + r.height * fy}));
+  }
+
+  DrawQuad& NewQuad(const Affine2& m, const Rect& r, const ClipRect& clip) {
+    out.commands.push_back({DrawCommand::Kind::Quad, uint32_t(out.quads.size())});
+    DrawQuad& q = out.quads.emplace_back();
+    q.corners[0] = At(m, r, 0, 0);
+    q.corners[1] = At(m, r, 0, 1);
+    q.corners[2] = At(m, r, 1, 1);
+    q.corners[3] = At(m, r, 1, 0);
+    q.clip = clip;
+    return q;
+  }
+
+  // The quad over fractions [x0, x1] x [y0, y1] of the rectangle, with texture coordinates
+  // mapped from uv.
+  static void Box(DrawQuad& q, const Builder& b, const Affine2& m, const Rect& r, float x0,
+                  float y0, float x1, float y1, const Rect& uv) {
+    const float fx[4] = {x0, x0, x1, x1}, fy[4] = {y0, y1, y1, y0};
+    for (int i = 0; i < 4; ++i) {
+      q.vertices[i].position = b.At(m, r, fx[i], fy[i]);
+      q.vertices[i].uv = {uv.x + uv.width * fx[i], uv.y + uv.height * fy[i]};
+    }
+    q.vertexCount = 4;
+  }
+
+  void EmitImage(const Image& img, const Affine2& m, const Rect& r, float alpha,
+                 const ClipRect& clip) {
+    Color c = Mul(img.color(), img.tint(), alpha);
+    if (c.a <= 0) return;
+    float t = img.fillAmount();
+    if (img.fillMethod != FillMethod::None && t <= 0) return;
+    DrawQuad& q = NewQuad(m, r, clip);
+    q.texture = img.sprite;
+    q.color = c;
+    const Rect full{0, 0, 1, 1};
+    if (img.fillMethod == FillMethod::None || t >= 1) {
+      Box(q, *this, m, r, 0, 0, 1, 1, full);
+    } else if (img.fillMethod == FillMethod::Horizontal) {
+      if (img.fillOrigin == 1)
+        Box(q, *this, m, r, 1 - t, 0, 1, 1, full);
+      else
+        Box(q, *this, m, r, 0, 0, t, 1, full);
+    } else if (img.fillMethod == FillMethod::Vertical) {
+      if (img.fillOrigin == 1)
+        Box(q, *this, m, r, 0, 1 - t, 1, 1, full);
+      else
+        Box(q, *this, m, r, 0, 0, 1, t, full);
+    } else {
+      Radial(q, m, r, img.fillOrigin, img.fillClockwise, t);
+    }
+  }
+
+  // A pie slice of the rectangle from the centre: starts at the middle of the origin's edge
+  // and sweeps t of a full turn.
+  void Radial(DrawQuad& q, const Affine2& m, const Rect& r, int origin, bool clockwise, float t) {
+    static constexpr float kStart[4] = {-90, 0, 90, 180};  // bottom, right, top, left
+    float start = kStart[std::clamp(origin, 0, 3)];
+    float dir = clockwise ? -1.f : 1.f;
+    float sweep = t * 360.f;
+    int n = 0;
+    auto put = [&](Vec2 e) {
+      float fx = (e.x + 1) * 0.5f, fy = (e.y + 1) * 0.5f;
+      q.vertices[n].position = At(m, r, fx, fy);
+      q.vertices[n].uv = {fx, fy};
+      ++n;
+    };
+    put({0, 0});
+    put(EdgePoint(start));
+    // Corners passed on the way, in sweep order.
+    for (int k = 0; k < 4; ++k) {
+      // Offsets of the corners from the start along the sweep: 45, 135, 225, 315 degrees
+      // from the middle of an edge.
+      float off = 45.f + 90.f * float(k);
+      if (off >= sweep) break;
+      put(EdgePoint(start + dir * off));
+    }
+    put(EdgePoint(start + dir * sweep));
+    q.vertexCount = uint8_t(n);
+  }
+
+  void EmitRaw(const RawImage& img, const Affine2& m, const Rect& r, float alpha,
+               const ClipRect& clip) {
+    Color c = Mul(img.color(), img.tint(), alpha);
+    if (c.a <= 0) return;
+    DrawQuad& q = NewQuad(m, r, clip);
+    q.texture = img.texture;
+    q.color = c;
+    Box(q, *this, m, r, 0, 0, 1, 1, img.uvRect);
+  }
+
+  void Axes(const Affine2& m, DrawLabel& d) const {
+    d.scaleX = std::sqrt(m.a * m.a + m.b * m.b) * scale;
+    d.scaleY = std::sqrt(m.c * m.c + m.d * m.d) * scale;
+    // Counter-clockwise in canvas space is clockwise-negative on a y-down screen.
+    d.rotation = -std::atan2(m.b, m.a) * 180.f / kPi;
+  }
+
+  void EmitLabel(Label& label, const Affine2& m, const Rect& r, float alpha, const ClipRect& clip) {
+    label.EnsureLayout({r.width, r.height});
+    float a = label.color().a * label.tint().a * alpha;
+    if (a <= 0 || label.runs().empty()) return;
+    out.commands.push_back({DrawCommand::Kind::Label, uint32_t(out.labels.size())});
+    DrawLabel& d = out.labels.emplace_back();
+    d.labelId = label.id();
+    d.version = label.version();
+    d.alpha = a;
+    d.tint = {label.tint().r, label.tint().g, label.tint().b, 1};
+    d.corners[0] = At(m, r, 0, 0);
+    d.corners[1] = At(m, r, 0, 1);
+    d.corners[2] = At(m, r, 1, 1);
+    d.corners[3] = At(m, r, 1, 0);
+    Axes(m, d);
+    d.firstRun = uint32_t(out.runs.size());
+    d.clip = clip;
+    float top = r.y + r.height;
+    for (const Label::Run& run : label.runs()) {
+      DrawTextRun& t = out.runs.emplace_back();
+      t.text = label.RunText(run);
+      t.fontSize = run.fontSize;
+      t.pixelSize = run.fontSize * d.scaleY;
+      t.bold = run.bold;
+      t.color = run.color;
+      t.offset = {run.x, run.y};
+      t.width = run.width;
+      t.height = run.height;
+      t.position = ToScreen(m.Apply({r.x + run.x, top - run.y}));
+    }
+    d.runCount = uint32_t(out.runs.size()) - d.firstRun;
+  }
+
+  // The caret of a focused field: a thin bar after the code point before it, blinking.
+  void EmitCaret(const InputField& f, float alpha, const ClipRect& clip) {
+    Label* label = f.textComponent.get();
+    if (!label || !label->isActiveAndEnabled()) return;
+    if (engine::Engine::exists() && std::fmod(engine::Time::time(), 1.0) >= 0.5) return;
+    RectTransform* rt = label->rectTransform();
+    if (!rt) return;
+    Affine2 m = rt->localToWorld();
+    Rect r = rt->rect();
+    label->EnsureLayout({r.width, r.height});
+    const TextMeasurer& meas = TextMeasurer::current();
+    std::string_view text = f.text();
+    float prefix = meas.Width(text.substr(0, utf8::OffsetOf(text, size_t(f.caretPosition()))),
+                              label->fontSize(), label->bold());
+    float full = meas.Width(text, label->fontSize(), label->bold());
+    float lineH = meas.LineHeight(label->fontSize(), label->bold());
+    float x = 0;
+    if (label->horizontalAlignment() == HAlign::Center) x = (r.width - full) * 0.5f;
+    if (label->horizontalAlignment() == HAlign::Right) x = r.width - full;
+    float y = 0;  // from the top
+    if (label->verticalAlignment() == VAlign::Middle) y = (r.height - lineH) * 0.5f;
+    if (label->verticalAlignment() == VAlign::Bottom) y = r.height - lineH;
+    Rect bar{r.x + x + prefix, r.y + r.height - y - lineH, 4, lineH};
+    Color c = label->color();
+    c.a *= alpha;
+    if (c.a <= 0) return;
+    DrawQuad& q = NewQuad(m, bar, clip);
+    q.color = c;
+    Box(q, *this, m, bar, 0, 0, 1, 1, {0, 0, 1, 1});
+  }
+
+  void Walk(const GameObject& o, const Affine2& pm, const Rect& pr, bool root, float alpha,
+            ClipRect clip) {
+    if (o.destroyed() || !o.activeSelf()) return;
+    Affine2 m;
+    Rect r;
+    RectTransform::NodeSpace(o, pm, pr, root, m, r);
+    const InputField* field = nullptr;
+    for (auto& comp : o.components()) {
+      engine::Component* c = comp.get();
+      if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled())
+        alpha *= engine::Clamp01(g->alpha);
+      else if (auto* mask = dynamic_cast<RectMask*>(c); mask && mask->enabled())
+        clip = Intersect(clip, ScreenBox(m, r));
+      else if (auto* f = dynamic_cast<InputField*>(c); f && f->enabled() && f->focused())
+        field = f;
+    }
+    if (alpha <= 0) return;
+    for (auto& comp : o.components()) {
+      engine::Component* c = comp.get();
+      if (!c->enabled()) continue;
+      if (auto* img = dynamic_cast<Image*>(c))
+        EmitImage(*img, m, r, alpha, clip);
+      else if (auto* raw = dynamic_cast<RawImage*>(c))
+        EmitRaw(*raw, m, r, alpha, clip);
+      else if (auto* label = dynamic_cast<Label*>(c))
+        EmitLabel(*label, m, r, alpha, clip);
+    }
+    for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, clip);
+    if (field) EmitCaret(*field, alpha, clip);
+  }
+
+  ClipRect ScreenBox(const Affine2& m, const Rect& r) const {
+    Vec2 p[4] = {At(m, r, 0, 0), At(m, r, 0, 1), At(m, r, 1, 1), At(m, r, 1, 0)};
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (auto& v : p) {
+      x0 = std::min(x0, v.x);
+      x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y);
+      y1 = std::max(y1, v.y);
+    }
+    return {true, x0, y0, x1 - x0, y1 - y0};
+  }
+};
+
+}  // namespace
+
+void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
+  canvas.SetScreenSize(windowWidth, windowHeight);
+  Builder b{out, canvas, canvas.scaleFactor(), canvas.screenOrigin()};
+  Vec2 ext = canvas.screenExtent();
+  out.canvasArea = {true, b.origin.x, b.origin.y, ext.x, ext.y};
+  out.scaleFactor = b.scale;
+  const GameObject& root = canvas.gameObject();
+  if (!canvas.isActiveAndEnabled()) return;
+  b.Walk(root, Affine2{}, Rect{}, true, 1, ClipRect{});
+}
+
+}  // namespace ui
