@@ -1,0 +1,20 @@
+#include <cstdio>
+
+#include "platform/CommandLine.h"
+#include "platform/DesktopApp.h"
+
+int main(int argc, char** argv) {
+  auto parsed = platform::CommandLine::Parse(argc, argv);
+  const char* program = argc > 0 ? argv[0] : "zentara";
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "zentara: %s\n\n%s", parsed.error.c_str(),
+                 platform::CommandLine::Usage(program).c_str());
+    return platform::CommandLine::kUsageExitCode;
+  }
+  if (parsed.options.help) {
+    std::fputs(platform::CommandLine::Usage(program).c_str(), stdout);
+    return 0;
+  }
+  platform::DesktopApp app;
+  return app.Run(parsed.options);
+}

@@ -1,0 +1,131 @@
+#include "platform/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+Audio::Audio(std::string directory) : directory_(std::move(directory)) {}
+
+Audio::~Audio() {
+  Close();
+}
+
+std::string Audio::DefaultDirectory() {
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = std::string(base) + "assets/sounds";
+    SDL_free(base);
+    if (std::filesystem::is_directory(dir)) return dir;
+  }
+  return std::string(ZENTARA_ASSET_DIR) + "/sounds";
+}
+
+bool Audio::Open() {
+  if (open_) return true;
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      engine::Log::Info(std::string("audio: no audio (") + SDL_GetError() + "), playing silence");
+      return false;
+    }
+    sdlAudio_ = true;
+  }
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    engine::Log::Info(std::string("audio: no audio device (") + Mix_GetError() +
+                      "), playing silence");
+    if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdlAudio_ = false;
+    return false;
+  }
+  open_ = true;
+  return true;
+}
+
+void Audio::Close() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicName_.clear();
+  for (auto& [name, chunk] : clips_)
+    if (chunk) Mix_FreeChunk(chunk);
+  clips_.clear();
+  if (open_) Mix_CloseAudio();
+  open_ = false;
+  if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  sdlAudio_ = false;
+}
+
+std::string Audio::Find(std::string_view name) const {
+  for (const char* ext : {".ogg", ".wav"}) {
+    std::string path = directory_ + "/" + std::string(name) + ext;
+    if (std::filesystem::exists(path)) return path;
+  }
+  return {};
+}
+
+void Audio::PlayMusic(std::string_view name) {
+  if (!open_) return;
+  if (music_ && musicName_ == name) {
+    if (!Mix_PlayingMusic() && !musicMuted_) Mix_PlayMusic(music_, -1);
+    return;
+  }
+  StopMusic();
+  std::string path = Find(name);
+  if (path.empty()) {
+    engine::Log::Warning("audio: no music '" + std::string(name) + "' in " + directory_);
+    return;
+  }
+  music_ = Mix_LoadMUS(path.c_str());
+  if (!music_) {
+    engine::Log::Warning("audio: cannot read " + path + ": " + Mix_GetError());
+    return;
+  }
+  musicName_ = std::string(name);
+  Mix_VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
+  Mix_PlayMusic(music_, -1);
+}
+
+void Audio::StopMusic() {
+  if (!open_) return;
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  musicName_.clear();
+}
+
+void Audio::SetMusicMuted(bool muted) {
+  musicMuted_ = muted;
+  // Muted music keeps playing silently, so unmuting continues where it is.
+  if (open_) Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+}
+
+void Audio::SetEffectsMuted(bool muted) {
+  effectsMuted_ = muted;
+  if (open_ && muted) Mix_HaltChannel(-1);
+}
+
+Mix_Chunk* Audio::Clip(std::string_view name) {
+  std::string key(name);
+  if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  std::string path = Find(name);
+  if (path.empty())
+    engine::Log::Warning("audio: no clip '" + key + "' in " + directory_);
+  else if (!(chunk = Mix_LoadWAV(path.c_str())))
+    engine::Log::Warning("audio: cannot read " + path + ": " + Mix_GetError());
+  clips_[key] = chunk;  // a missing clip is looked for once
+  return chunk;
+}
+
+void Audio::PlayOneShot(std::string_view name) {
+  if (!open_ || effectsMuted_) return;
+  if (Mix_Chunk* chunk = Clip(name)) Mix_PlayChannel(-1, chunk, 0);
+}
+
+}  // namespace platform

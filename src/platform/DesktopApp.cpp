@@ -1,0 +1,255 @@
+#include "platform/DesktopApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "engine/Culture.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "game/scenes/Scenes.h"
+#include "platform/Audio.h"
+#include "platform/FrameLoop.h"
+#include "platform/ImageCache.h"
+#include "platform/InputMapper.h"
+#include "platform/Renderer.h"
+#include "platform/TextCache.h"
+#include "platform/Window.h"
+#include "ui/DrawList.h"
+
+namespace platform {
+
+namespace {
+
+volatile std::sig_atomic_t g_signalled = 0;
+
+extern "C" void OnQuitSignal(int) {
+  g_signalled = 1;
+}
+
+void InstallSignalHandlers() {
+  g_signalled = 0;
+  struct sigaction sa {};
+  sa.sa_handler = OnQuitSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, nullptr);
+  sigaction(SIGTERM, &sa, nullptr);
+}
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SleepUntil(double when) {
+  double wait = when - Now();
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+// The colour behind everything: the letterbox bars, and the whole window until the screen
+// draws itself.
+constexpr engine::Color kBackground{0x0B / 255.0f, 0x16 / 255.0f, 0x30 / 255.0f, 1};
+
+}  // namespace
+
+DesktopApp::DesktopApp() = default;
+
+DesktopApp::~DesktopApp() {
+  Shutdown();
+}
+
+std::string DesktopApp::ResolveDataDir(const LaunchOptions& options) {
+  if (!options.dataDir.empty()) return options.dataDir;
+  char* path = SDL_GetPrefPath("Zentara", "Zentara");
+  if (!path) return {};
+  std::string dir(path);
+  SDL_free(path);
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir;
+}
+
+int DesktopApp::Run(const LaunchOptions& options) {
+  headless_ = options.headless;
+  // SDL's own handlers would only post a quit event, and not at all without video.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  InstallSignalHandlers();
+
+  std::string dataDir = ResolveDataDir(options);
+  if (dataDir.empty()) {
+    engine::Log::Error(std::string("zentara: no folder for the save file: ") + SDL_GetError());
+    return 1;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (!std::filesystem::is_directory(dataDir)) {
+    engine::Log::Error("zentara: cannot create the save folder " + dataDir +
+                       (ec ? ": " + ec.message() : std::string()));
+    return 1;
+  }
+
+  engine::Engine engine;
+  engine.SetCulture(options.culture.empty() ? engine::Culture::FromEnvironment()
+                                            : engine::Culture::FromName(options.culture));
+  engine.SetPrefs(std::make_unique<engine::PreferenceStore>(dataDir + "/prefs.db"));
+
+  if (headless_) {
+    engine.device().screenWidth = kWindowWidth;
+    engine.device().screenHeight = kWindowHeight;
+    engine.device().safeArea = {0, 0, kWindowWidth, kWindowHeight};
+  } else if (!OpenWindow(engine)) {
+    Shutdown();
+    return 1;
+  }
+
+  game::RegisterScenes(engine.scenes());
+  engine.scenes().LoadSceneNow(game::FirstScene());
+  RunLoop(engine, options);
+  engine.Quit();
+  // The scenes go before the textures and the window they draw with.
+  engine.scenes().UnloadAll();
+  Shutdown();
+  return 0;
+}
+
+bool DesktopApp::OpenWindow(engine::Engine& engine) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Log::Error(std::string("zentara: cannot start SDL video: ") + SDL_GetError() +
+                       " (use --headless to run without a window)");
+    return false;
+  }
+  sdlStarted_ = true;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  window_ = std::make_unique<Window>();
+  if (!window_->Open("Zentara", kWindowWidth, kWindowHeight)) return false;
+  if (TTF_Init() != 0) {
+    engine::Log::Error(std::string("zentara: cannot start SDL_ttf: ") + TTF_GetError());
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  images_ = std::make_unique<ImageCache>(window_->renderer(), ImageCache::DefaultDirectory());
+  texts_ = std::make_unique<TextCache>(window_->renderer());
+  renderer_ = std::make_unique<Renderer>(window_->renderer(), *images_, *texts_);
+  input_ = std::make_unique<InputMapper>();
+  audio_ = std::make_unique<Audio>();
+  audio_->Open();
+  SDL_StartTextInput();
+  UpdateDeviceFacts(engine);
+  return true;
+}
+
+void DesktopApp::UpdateDeviceFacts(engine::Engine& engine) {
+  if (!window_) return;
+  int w, h;
+  window_->PixelSize(w, h);
+  engine::Device& d = engine.device();
+  d.screenWidth = w;
+  d.screenHeight = h;
+  // A desktop window has no cut-outs: the safe area is all of it.
+  d.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
+  d.reachability = engine::NetworkReachability::ViaLocalArea;
+  input_->SetWindowMetrics(w, h, window_->PixelsPerPointX(), window_->PixelsPerPointY());
+}
+
+void DesktopApp::PollEvents(engine::Engine& engine) {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        engine.RequestQuit();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        engine.SetBackground(true);
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        engine.SetBackground(false);
+        break;
+      case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+          case SDL_WINDOWEVENT_MINIMIZED:
+          case SDL_WINDOWEVENT_HIDDEN:
+            engine.SetBackground(true);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            if (!window_->minimized()) engine.SetBackground(false);
+            UpdateDeviceFacts(engine);
+            break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            UpdateDeviceFacts(engine);
+            break;
+          case SDL_WINDOWEVENT_CLOSE:
+            engine.RequestQuit();
+            break;
+          default:
+            break;
+        }
+        break;
+      default:
+        input_->Handle(ev, engine.input());
+        break;
+    }
+  }
+}
+
+void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
+  FrameLoop loop(headless_);
+  bool wasBackground = false;
+  while (true) {
+    if (g_signalled) engine.RequestQuit();
+    if (!headless_) PollEvents(engine);
+    if (options.quitAfter && engine.time().time >= *options.quitAfter) engine.RequestQuit();
+    if (engine.quitRequested()) break;
+
+    if (engine.inBackground()) {
+      // Nothing runs in the background; wait for the window to come back.
+      wasBackground = true;
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
+    if (wasBackground) {
+      // The time away is not a frame.
+      loop.Reset();
+      wasBackground = false;
+    }
+
+    engine.Step(loop.BeginFrame(Now()));
+    if (headless_) continue;
+    DrawFrame(engine);
+    window_->SetVSync(engine.device().vSyncCount > 0);
+    SleepUntil(loop.NextFrameAt(engine.device(), window_->RefreshRate()));
+  }
+}
+
+void DesktopApp::DrawFrame(engine::Engine& /*engine*/) {
+  renderer_->Clear(kBackground);
+  SDL_RenderPresent(window_->renderer());
+  texts_->EndFrame();
+}
+
+void DesktopApp::Shutdown() {
+  if (audio_) audio_->Close();
+  audio_.reset();
+  input_.reset();
+  renderer_.reset();
+  texts_.reset();
+  images_.reset();
+  if (window_) window_->Close();
+  window_.reset();
+  if (TTF_WasInit()) TTF_Quit();
+  if (sdlStarted_) {
+    IMG_Quit();
+    SDL_Quit();
+    sdlStarted_ = false;
+  }
+}
+
+}  // namespace platform

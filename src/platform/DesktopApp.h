@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/CommandLine.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+class Window;
+class Audio;
+class Renderer;
+class ImageCache;
+class TextCache;
+class InputMapper;
+
+// The desktop application: creates the engine, opens the save store, loads the first scene and
+// runs the frame loop until the game quits. Windowed, or headless with a fixed frame time.
+class DesktopApp {
+ public:
+  static constexpr int kWindowWidth = 540;
+  static constexpr int kWindowHeight = 960;
+
+  DesktopApp();
+  ~DesktopApp();
+  DesktopApp(const DesktopApp&) = delete;
+  DesktopApp& operator=(const DesktopApp&) = delete;
+
+  // Returns the process exit code.
+  int Run(const LaunchOptions& options);
+
+  // The save folder for the options: --data-dir, else SDL's preference path of the game.
+  // Empty when none can be found.
+  static std::string ResolveDataDir(const LaunchOptions& options);
+
+ private:
+  bool OpenWindow(engine::Engine& engine);
+  void RunLoop(engine::Engine& engine, const LaunchOptions& options);
+  // Handles pending window and input events.
+  void PollEvents(engine::Engine& engine);
+  void UpdateDeviceFacts(engine::Engine& engine);
+  void DrawFrame(engine::Engine& engine);
+  void Shutdown();
+
+  bool headless_ = false;
+  bool sdlStarted_ = false;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<ImageCache> images_;
+  std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<InputMapper> input_;
+  std::unique_ptr<Audio> audio_;
+};
+
+}  // namespace platform

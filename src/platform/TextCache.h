@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ui/DrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace platform {
+
+// Fonts through SDL2_ttf and the rasterized textures of labels, keyed by label id. A label is
+// rasterized again only when its version changes (text, size, style, colour or width) or it is
+// drawn at another pixel size (the window was resized); alpha is applied at draw time.
+class TextCache {
+ public:
+  static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+  // Needs TTF_Init. renderer may be null for measuring only.
+  explicit TextCache(SDL_Renderer* renderer, std::string regularFont = kRegularFont,
+                     std::string boldFont = kBoldFont);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // Whether both font files opened.
+  bool ok() const { return ok_; }
+  // The font at a pixel size (at least 1); null when the font file is missing.
+  TTF_Font* Font(int pixelSize, bool bold);
+
+  struct RunTexture {
+    SDL_Texture* texture = nullptr;  // white glyphs, tinted at draw time; null for empty text
+    int width = 0, height = 0;
+    int pixelSize = 0;
+  };
+  // The run textures of a label of `list`, one per run, rasterized when needed.
+  const std::vector<RunTexture>& Get(const ui::DrawLabel& label, const ui::DrawList& list);
+  // Drops the textures of labels that were not drawn for a while; call once per frame.
+  void EndFrame();
+  void Clear();
+
+  // Labels rasterized so far (a label with several runs counts once).
+  int64_t rasterizations() const { return rasterizations_; }
+  size_t cachedLabels() const { return labels_.size(); }
+
+  static int PixelSizeOf(float pixelSize);
+
+ private:
+  struct LabelEntry {
+    uint64_t version = 0;
+    std::vector<RunTexture> runs;
+    int64_t lastFrame = 0;
+  };
+  void Rasterize(const ui::DrawLabel& label, const ui::DrawList& list, LabelEntry& e);
+  static void Release(LabelEntry& e);
+
+  SDL_Renderer* renderer_;
+  std::string fontPath_[2];
+  bool ok_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unordered_map<uint64_t, LabelEntry> labels_;
+  int64_t frame_ = 0;
+  int64_t rasterizations_ = 0;
+};
+
+}  // namespace platform

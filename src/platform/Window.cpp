@@ -1,0 +1,90 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+
+namespace platform {
+
+Window::~Window() {
+  Close();
+}
+
+bool Window::Open(const std::string& title, int width, int height) {
+  Close();
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    engine::Log::Error(std::string("window: cannot create the window: ") + SDL_GetError());
+    return false;
+  }
+  renderer_ =
+      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  accelerated_ = renderer_ != nullptr;
+  if (!renderer_) {
+    engine::Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                         "), using the software renderer");
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer_) {
+    engine::Log::Error(std::string("window: cannot create a renderer: ") + SDL_GetError());
+    Close();
+    return false;
+  }
+  SDL_RendererInfo info;
+  vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+void Window::Close() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+}
+
+void Window::PixelSize(int& width, int& height) const {
+  width = height = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &width, &height) == 0) return;
+  if (window_) SDL_GetWindowSizeInPixels(window_, &width, &height);
+}
+
+void Window::PointSize(int& width, int& height) const {
+  width = height = 0;
+  if (window_) SDL_GetWindowSize(window_, &width, &height);
+}
+
+float Window::PixelsPerPointX() const {
+  int pw, ph, w, h;
+  PixelSize(pw, ph);
+  PointSize(w, h);
+  return w > 0 && pw > 0 ? static_cast<float>(pw) / w : 1.0f;
+}
+
+float Window::PixelsPerPointY() const {
+  int pw, ph, w, h;
+  PixelSize(pw, ph);
+  PointSize(w, h);
+  return h > 0 && ph > 0 ? static_cast<float>(ph) / h : 1.0f;
+}
+
+int Window::RefreshRate() const {
+  if (!window_) return 0;
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
+bool Window::minimized() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED);
+}
+
+void Window::SetVSync(bool on) {
+  // Asked once per change: a renderer that refuses is not asked again every frame.
+  if (!renderer_ || vsyncRequested_ == static_cast<int>(on)) return;
+  vsyncRequested_ = on;
+  if (on != vsync_ && SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0) vsync_ = on;
+}
+
+}  // namespace platform

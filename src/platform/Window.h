@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+
+// The game's window and its SDL renderer: accelerated with vsync where the system has it, SDL's
+// software renderer otherwise. High-DPI aware: sizes in pixels differ from sizes in window
+// points on such screens.
+class Window {
+ public:
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Needs SDL video initialised. False (and logged) when no window can be made.
+  bool Open(const std::string& title, int width, int height);
+  void Close();
+
+  SDL_Window* sdlWindow() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  bool accelerated() const { return accelerated_; }
+
+  // Drawable size in pixels, and the window size in points (what mouse events use).
+  void PixelSize(int& width, int& height) const;
+  void PointSize(int& width, int& height) const;
+  // Pixels per point horizontally and vertically (1 without high DPI).
+  float PixelsPerPointX() const;
+  float PixelsPerPointY() const;
+  // Display refresh rate in Hz, 0 when unknown.
+  int RefreshRate() const;
+  bool minimized() const;
+  // Vsync on the renderer; SDL may refuse (software renderer), which is fine.
+  void SetVSync(bool on);
+  bool vsync() const { return vsync_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool accelerated_ = false;
+  bool vsync_ = false;
+  int vsyncRequested_ = -1;  // -1: not asked yet
+};
+
+}  // namespace platform
