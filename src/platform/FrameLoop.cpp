@@ -36,10 +36,10 @@ double FrameLoop::NextFrameAt(const engine::Device& device, int refreshRate) {
     next_ = last_;
     return last_;
   }
-  // Step the deadline by whole intervals so the average rate stays exact; after a long frame
-  // start again from now instead of racing to catch up.
-  next_ = std::max(next_ + interval, last_);
-  if (next_ > last_ + interval) next_ = last_ + interval;
+  // Step the deadline by whole intervals so the average rate stays exact; a frame that began
+  // after its successor's deadline starts the pace again instead of racing to catch up.
+  next_ += interval;
+  if (next_ < last_ || next_ > last_ + interval) next_ = last_ + interval;
   return next_;
 }
 

@@ -77,15 +77,30 @@ bool InputMapper::Handle(const SDL_Event& ev, engine::Input& input) {
     case SDL_KEYDOWN: {
       if (!onEditKey) return true;
       switch (ev.key.keysym.sym) {
-        case SDLK_BACKSPACE: onEditKey(EditKey::Backspace); break;
-        case SDLK_DELETE: onEditKey(EditKey::Delete); break;
+        case SDLK_BACKSPACE:
+          onEditKey(EditKey::Backspace);
+          break;
+        case SDLK_DELETE:
+          onEditKey(EditKey::Delete);
+          break;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: onEditKey(EditKey::Enter); break;
-        case SDLK_LEFT: onEditKey(EditKey::Left); break;
-        case SDLK_RIGHT: onEditKey(EditKey::Right); break;
-        case SDLK_HOME: onEditKey(EditKey::Home); break;
-        case SDLK_END: onEditKey(EditKey::End); break;
-        default: break;
+        case SDLK_KP_ENTER:
+          onEditKey(EditKey::Enter);
+          break;
+        case SDLK_LEFT:
+          onEditKey(EditKey::Left);
+          break;
+        case SDLK_RIGHT:
+          onEditKey(EditKey::Right);
+          break;
+        case SDLK_HOME:
+          onEditKey(EditKey::Home);
+          break;
+        case SDLK_END:
+          onEditKey(EditKey::End);
+          break;
+        default:
+          break;
       }
       return true;
     }

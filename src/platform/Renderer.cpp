@@ -73,7 +73,8 @@ void Renderer::DrawQuad(const ui::DrawQuad& q) {
     // Draw size: the element's rectangle, for sharp pictures.
     float w = (q.corners[2] - q.corners[1]).length();
     float h = (q.corners[0] - q.corners[1]).length();
-    texture = images_.Get(q.texture, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+    texture =
+        images_.Get(q.texture, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
   }
   SDL_Color color{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
   vertices_.clear();

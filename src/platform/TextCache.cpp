@@ -86,7 +86,8 @@ void TextCache::Rasterize(const ui::DrawLabel& label, const ui::DrawList& list, 
     TTF_Font* font = Font(out.pixelSize, run.bold);
     if (!font) continue;
     text.assign(run.text);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) continue;
     out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     out.width = surface->w;

@@ -18,8 +18,7 @@ bool Window::Open(const std::string& title, int width, int height) {
     engine::Log::Error(std::string("window: cannot create the window: ") + SDL_GetError());
     return false;
   }
-  renderer_ =
-      SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   accelerated_ = renderer_ != nullptr;
   if (!renderer_) {
     engine::Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() +

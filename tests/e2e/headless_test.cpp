@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Headless : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = e2e::MakeTempDir("zentara-e2e-");
+    ASSERT_FALSE(dir_.empty());
+    log_ = dir_ + "/output.txt";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string dir_, log_;
+};
+
+TEST_F(Headless, QuitsAfterGameTimeAndLeavesTheSaveFile) {
+  std::string data = dir_ + "/profile";  // not there yet: the game makes it
+  auto start = std::chrono::steady_clock::now();
+  auto code = e2e::RunProgram(ZENTARA_EXE, {"--headless", "--quit-after", "2", "--data-dir", data},
+                              20, log_);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(code.has_value()) << "still running after 20 s\n" << e2e::ReadFile(log_);
+  EXPECT_EQ(*code, 0) << e2e::ReadFile(log_);
+  EXPECT_LT(seconds, 10);
+  EXPECT_TRUE(fs::is_regular_file(data + "/prefs.db"));
+}
+
+TEST_F(Headless, TerminationSignalsQuitCleanly) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    std::string data = dir_ + "/signal" + std::to_string(sig);
+    e2e::Process game;
+    ASSERT_TRUE(game.Start(ZENTARA_EXE, {"--headless", "--data-dir", data}, {}, log_));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    game.Signal(sig);
+    auto code = game.Wait(10);
+    ASSERT_TRUE(code.has_value()) << "did not stop on the signal";
+    EXPECT_EQ(*code, 0) << e2e::ReadFile(log_);
+    EXPECT_TRUE(fs::is_regular_file(data + "/prefs.db"));
+  }
+}
+
+TEST_F(Headless, BadFlagsExitWithUsage) {
+  for (std::vector<std::string> args :
+       {std::vector<std::string>{"--quit-after", "soon"}, std::vector<std::string>{"--bogus"}}) {
+    SCOPED_TRACE(args[0]);
+    auto code = e2e::RunProgram(ZENTARA_EXE, args, 10, log_);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 2);
+    std::string out = e2e::ReadFile(log_);
+    EXPECT_NE(out.find("zentara: "), std::string::npos) << out;
+    EXPECT_NE(out.find("Usage:"), std::string::npos) << out;
+  }
+  auto help = e2e::RunProgram(ZENTARA_EXE, {"--help"}, 10, log_);
+  ASSERT_TRUE(help.has_value());
+  EXPECT_EQ(*help, 0);
+  EXPECT_NE(e2e::ReadFile(log_).find("--data-dir"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+// A child process of the test: started with arguments and extra environment variables, its
+// standard output and error going to files.
+class Process {
+ public:
+  Process() = default;
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  // False when the program cannot be started.
+  bool Start(const std::string& program, const std::vector<std::string>& args,
+             const std::vector<std::pair<std::string, std::string>>& env = {},
+             const std::string& outputPath = "/dev/null");
+  // Waits up to `seconds`; the exit code (128 + signal when killed), or nullopt on timeout.
+  std::optional<int> Wait(double seconds);
+  void Signal(int sig);
+  // Kills and reaps the process if it still runs.
+  void Kill();
+  bool running() const { return pid_ > 0; }
+  pid_t pid() const { return pid_; }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// Runs a program to its end (killing it after `seconds`); exit code or nullopt on timeout.
+std::optional<int> RunProgram(const std::string& program, const std::vector<std::string>& args,
+                              double seconds, const std::string& outputPath = "/dev/null",
+                              const std::vector<std::pair<std::string, std::string>>& env = {});
+
+// Whole contents of a text file ("" when missing).
+std::string ReadFile(const std::string& path);
+// A fresh empty folder under the system's temporary folder.
+std::string MakeTempDir(const std::string& prefix);
+// Finds a program on PATH; empty when absent.
+std::string FindProgram(const std::string& name);
+
+}  // namespace e2e
