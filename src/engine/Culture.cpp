@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/DateTime.h"
@@ -54,7 +55,8 @@ void PlainBlanks(icu::UnicodeString& s) {
   s.findAndReplace(icu::UnicodeString(static_cast<UChar>(0x00A0)), icu::UnicodeString(u' '));
 }
 
-// A two-digit year cannot hold year 1 or 2126; the general form writes the whole year.
+// The year in four digits, as the general form writes it ("1.01.0001"): a two-digit year
+// would not hold 2126, and a short one such as "50" would read back as 1950.
 void WholeYear(icu::UnicodeString& pattern) {
   icu::UnicodeString out;
   bool quoted = false;
@@ -69,7 +71,7 @@ void WholeYear(icu::UnicodeString& pattern) {
     if (!quoted && ch == u'y') {
       int32_t run = 0;
       while (i + run < pattern.length() && pattern.charAt(i + run) == u'y') ++run;
-      out.append(run == 2 ? icu::UnicodeString(u"y") : pattern.tempSubString(i, run));
+      out.append(run < 4 ? icu::UnicodeString(u"yyyy") : pattern.tempSubString(i, run));
       i += run;
       continue;
     }
@@ -77,6 +79,22 @@ void WholeYear(icu::UnicodeString& pattern) {
     ++i;
   }
   pattern = out;
+}
+
+// The first literal between two fields of a pattern: "." in "d.MM.yyyy", ":" in "HH:mm:ss".
+std::string SeparatorOf(const icu::UnicodeString& pattern, const char* fallback) {
+  auto isField = [](UChar ch) { return (ch >= u'a' && ch <= u'z') || (ch >= u'A' && ch <= u'Z'); };
+  int32_t i = 0;
+  const int32_t n = pattern.length();
+  while (i < n && !isField(pattern.charAt(i))) ++i;
+  while (i < n && isField(pattern.charAt(i))) ++i;
+  icu::UnicodeString sep;
+  while (i < n && !isField(pattern.charAt(i))) {
+    if (pattern.charAt(i) != u'\'') sep.append(pattern.charAt(i));
+    ++i;
+  }
+  if (i >= n || sep.isEmpty()) return fallback;
+  return Utf8(sep);
 }
 
 icu::UnicodeString PatternOf(icu::DateFormat* f) {
@@ -167,6 +185,9 @@ Culture Culture::FromName(std::string_view name) {
     c.group_ = Utf8(sym.getSymbol(icu::DecimalFormatSymbols::kGroupingSeparatorSymbol));
     c.minus_ = Utf8(sym.getSymbol(icu::DecimalFormatSymbols::kMinusSignSymbol));
   }
+  DatePatterns patterns = PatternsOf(loc);
+  c.dateSep_ = SeparatorOf(patterns.date, "/");
+  c.timeSep_ = SeparatorOf(patterns.longTime, ":");
   st = U_ZERO_ERROR;
   std::unique_ptr<icu::NumberFormat> nf(icu::NumberFormat::createInstance(loc, st));
   if (auto* df = dynamic_cast<icu::DecimalFormat*>(nf.get()); df != nullptr && U_SUCCESS(st)) {
@@ -174,6 +195,7 @@ Culture Culture::FromName(std::string_view name) {
     c.secondaryGroupSize_ =
         df->getSecondaryGroupingSize() > 0 ? df->getSecondaryGroupingSize() : c.groupSize_;
   }
+  c.formats_ = MakeFormats(c.icuLocale_);
   return c;
 }
 
@@ -196,14 +218,43 @@ std::string Culture::ToUpper(std::string_view text) const {
   return Utf8(s);
 }
 
+// The culture's date-time formats, made once: the written form, then the readings tried in turn
+// (the written form, the same date with minutes only, the date alone). ICU formats and parses
+// on a copy of its calendar, so const use is safe.
+struct Culture::Formats {
+  std::unique_ptr<icu::SimpleDateFormat> write;
+  std::vector<std::unique_ptr<icu::SimpleDateFormat>> read;
+};
+
+std::shared_ptr<const Culture::Formats> Culture::MakeFormats(const std::string& icuLocale) {
+  icu::Locale loc = LocaleOf(icuLocale);
+  DatePatterns p = PatternsOf(loc);
+  auto f = std::make_shared<Formats>();
+  f->write = MakeFormat(loc, p.date + u" " + p.longTime);
+  for (const icu::UnicodeString& pattern :
+       {p.date + u" " + p.longTime, p.date + u" " + p.shortTime, p.date}) {
+    auto fmt = MakeFormat(loc, pattern);
+    if (!fmt) continue;
+    fmt->setLenient(false);
+    UErrorCode st = U_ZERO_ERROR;
+    fmt->setBooleanAttribute(UDAT_PARSE_ALLOW_WHITESPACE, true, st);
+    f->read.push_back(std::move(fmt));
+  }
+  return f;
+}
+
+const Culture::Formats& Culture::formats() const {
+  // The invariant culture, made by every Engine, builds them only when asked.
+  if (!formats_) formats_ = MakeFormats(icuLocale_);
+  return *formats_;
+}
+
 std::string Culture::FormatDateTime(int64_t localTicks) const {
   localTicks = std::clamp<int64_t>(localTicks, 0, DateTime::kMaxTicks);
-  icu::Locale loc = LocaleOf(icuLocale_);
-  DatePatterns p = PatternsOf(loc);
-  auto fmt = MakeFormat(loc, p.date + u" " + p.longTime);
-  if (!fmt) return {};
+  const Formats& f = formats();
+  if (!f.write) return {};
   icu::UnicodeString out;
-  fmt->format(ToUDate(localTicks), out);
+  f.write->format(ToUDate(localTicks), out);
   return Utf8(out);
 }
 
@@ -213,17 +264,7 @@ std::optional<int64_t> Culture::ParseDateTime(std::string_view text) const {
   PlainBlanks(s);
   s.trim();
   if (s.isEmpty()) return std::nullopt;
-  icu::Locale loc = LocaleOf(icuLocale_);
-  DatePatterns p = PatternsOf(loc);
-  // The written form first; then the same date with minutes only or with no time at all.
-  const icu::UnicodeString patterns[] = {p.date + u" " + p.longTime, p.date + u" " + p.shortTime,
-                                         p.date};
-  for (const icu::UnicodeString& pattern : patterns) {
-    auto fmt = MakeFormat(loc, pattern);
-    if (!fmt) continue;
-    fmt->setLenient(false);
-    UErrorCode st = U_ZERO_ERROR;
-    fmt->setBooleanAttribute(UDAT_PARSE_ALLOW_WHITESPACE, true, st);
+  for (const auto& fmt : formats().read) {
     icu::ParsePosition pos(0);
     UDate when = fmt->parse(s, pos);
     if (pos.getErrorIndex() >= 0 || pos.getIndex() != s.length()) continue;

@@ -221,7 +221,10 @@ void PreferenceStore::LoadAll() {
     int col = sqlite3_column_type(s, 2);
     if (type == "int" && col == SQLITE_INTEGER) {
       sqlite3_int64 v = sqlite3_column_int64(s, 2);
-      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) continue;
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        Log::Warning("Preference store " + path_ + ": skipped key " + key + ", out of range");
+        continue;
+      }
       values_.insert_or_assign(std::move(key), Value(static_cast<int>(v)));
     } else if (type == "float" && (col == SQLITE_FLOAT || col == SQLITE_INTEGER)) {
       values_.insert_or_assign(std::move(key),
@@ -231,6 +234,9 @@ void PreferenceStore::LoadAll() {
       values_.insert_or_assign(std::move(key), Value(std::numeric_limits<float>::quiet_NaN()));
     } else if (type == "string" && col == SQLITE_TEXT) {
       values_.insert_or_assign(std::move(key), Value(ColumnText(s, 2)));
+    } else {
+      Log::Warning("Preference store " + path_ + ": skipped key " + key +
+                   ", its value does not fit its type " + type);
     }
   }
 }

@@ -95,6 +95,21 @@ TEST(Culture, FromEnvironmentTakesTheFirstSetVariable) {
   }
 }
 
+TEST(Culture, DateAndTimeSeparatorsComeFromThePatterns) {
+  struct Case {
+    const char* culture;
+    const char* date;
+    const char* time;
+  };
+  const Case cases[] = {{"tr-TR", ".", ":"}, {"en-US", "/", ":"}, {"de-DE", ".", ":"},
+                        {"fi-FI", ".", "."}, {"sv-SE", "-", ":"}, {"C", "/", ":"}};
+  for (const auto& c : cases) {
+    Culture culture = Culture::FromName(c.culture);
+    EXPECT_EQ(culture.dateSeparator(), c.date) << c.culture;
+    EXPECT_EQ(culture.timeSeparator(), c.time) << c.culture;
+  }
+}
+
 TEST(Culture, ToUpperFollowsTheCultureRules) {
   Culture tr = Culture::FromName("tr-TR");
   Culture en = Culture::FromName("en-US");
@@ -130,7 +145,8 @@ TEST(CultureDateTime, WritesShortDateAndLongTime) {
       {"en-US", At(2026, 12, 30, 14, 5, 9), "12/30/2026 2:05:09 PM"},
       {"en-US", At(2026, 12, 30, 0, 30, 0), "12/30/2026 12:30:00 AM"},
       {"de-DE", At(2026, 12, 30, 14, 5, 9), "30.12.2026 14:05:09"},
-      {"tr-TR", 0, "1.01.1 00:00:00"},
+      {"tr-TR", 0, "1.01.0001 00:00:00"},
+      {"en-US", At(50, 3, 4, 5, 6, 7), "3/4/0050 5:06:07 AM"},
       // Parts of a second are dropped, not rounded.
       {"tr-TR", At(2026, 12, 30, 14, 5, 9) + 9'999'999, "30.12.2026 14:05:09"},
   };
@@ -143,6 +159,7 @@ TEST(CultureDateTime, ReadsBackEveryWrittenText) {
   const int64_t moments[] = {
       0,
       At(1, 1, 1, 23, 59, 59),
+      At(50, 6, 7, 8, 9, 10),      // a short year must not read back as 1950
       At(1582, 10, 10, 12, 0, 0),  // inside the Julian-Gregorian switch: still Gregorian
       At(1970, 1, 1, 0, 0, 0),
       At(2000, 2, 29, 12, 0, 0),

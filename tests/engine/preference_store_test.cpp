@@ -9,9 +9,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -130,6 +133,62 @@ TEST_F(PreferenceStoreTest, FileHoldsTheTableAndSqliteTypes) {
             (std::vector<std::vector<std::string>>{{"f", "float", "real", "1.5"},
                                                    {"i", "int", "integer", "5"},
                                                    {"s", "string", "text", "12,5"}}));
+}
+
+TEST_F(PreferenceStoreTest, NonFiniteFloatsSurviveAReopen) {
+  {
+    PreferenceStore store(path_);
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("inf", -std::numeric_limits<float>::infinity());
+    ASSERT_TRUE(store.Save());
+  }
+  PreferenceStore store(path_);
+  EXPECT_TRUE(std::isnan(store.GetFloat("nan", 1)));
+  EXPECT_EQ(store.GetFloat("inf"), -std::numeric_limits<float>::infinity());
+}
+
+TEST_F(PreferenceStoreTest, RowsWrittenByHandThatDoNotFitTheirTypeReadAsMissing) {
+  {
+    PreferenceStore store(path_);
+    ASSERT_TRUE(store.Save());
+  }
+  {
+    Raw raw(path_);
+    raw.Exec(
+        "INSERT INTO prefs VALUES('good', 'int', 4), ('text', 'int', 'abc'), "
+        "('huge', 'int', 99999999999), ('blob', 'string', x'00ff')");
+  }
+  LogCapture log;
+  PreferenceStore store(path_);
+  EXPECT_TRUE(store.setAsidePath().empty());
+  EXPECT_EQ(store.GetInt("good"), 4);
+  EXPECT_FALSE(store.HasKey("text"));
+  EXPECT_FALSE(store.HasKey("huge"));
+  EXPECT_FALSE(store.HasKey("blob"));
+  EXPECT_TRUE(log.Contains("huge"));
+}
+
+TEST_F(PreferenceStoreTest, AFailedSaveKeepsItsChangesForTheNextOne) {
+  PreferenceStore store(path_);
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Save());
+  store.SetInt("a", 2);
+  store.DeleteAll();
+  store.SetInt("b", 3);
+  {
+    // Another writer holds the file for longer than the store waits.
+    Raw other(path_);
+    other.Exec("BEGIN IMMEDIATE");
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_FALSE(log.lines().empty());
+    other.Exec("ROLLBACK");
+  }
+  EXPECT_EQ(store.GetInt("b"), 3);
+  ASSERT_TRUE(store.Save());
+  PreferenceStore reopened(path_);
+  EXPECT_FALSE(reopened.HasKey("a"));
+  EXPECT_EQ(reopened.GetInt("b"), 3);
 }
 
 TEST_F(PreferenceStoreTest, OverwritingWithAnotherTypeReplacesTheValue) {
