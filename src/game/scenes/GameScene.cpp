@@ -1,7 +1,12 @@
 #include "game/scenes/GameScene.h"
 
+#include "game/scenes/ManagersBuilder.h"
+
 namespace game {
 
-void BuildGameScene(engine::Scene& scene) { scene.CreateObject("Managers"); }
+void BuildGameScene(engine::Scene& scene) {
+  scene.CreateObject("Managers");
+  BuildManagers(scene);
+}
 
 }  // namespace game

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace game {
+
+// The economy of the current run and of the player's lifetime, and the income loop.
+class MoneyManager : public engine::Component {
+ public:
+  static engine::Ref<MoneyManager> instance;
+
+  double nakit = 0;
+  double toplamPasifGelir = 0;
+  int mevcutSeviye = 1;
+  double enYuksekNakit = 0;
+  double geciciYetenekCarpani = 1;
+  double kriptoFiyati = 100;
+  double sahipOlunanKripto = 0;
+  double bekleyenOfflineKazanc = 0;
+  double anlikTiklamaGeliri = 0;
+  int toplamTiklamaSayisi = 0;
+  double toplamKazanilanNakit = 0;
+  // Summed in double: a float sum of frame times stops growing after a few days of play.
+  double toplamOyunSuresi = 0;
+  int sirketLeveli = 1;
+  double mevcutXP = 0;
+  double hedefXP = 1000;
+  double xpCarpani = 1;
+  int tiklamaSeviyesi = 1;
+  double temelTiklamaGucu = 10;
+  double tiklamaGelistirmeMaliyeti = 50;
+  double toplamPrestijPuani = 0;
+  double harcanabilirPrestijParasi = 0;
+  double siradakiHalkaArzHedefi = 1000000;
+  std::string mevcutMod = "1";
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  // Income loop.
+  double ToplamNetCarpan() const;
+  double MevcutTiklamaGucu() const;
+  int GetMiktar(double guncelBakiye, double temelBirimMaliyeti, float artisCarpaniOrani) const;
+  double ToplamMaliyetHesapla(double tabanMaliyeti, float artisCarpani,
+                              int satinAlinacakMiktar) const;
+  void SeviyeKontrol();
+  void toplamPasifGelirGuncelle();
+  void ElleParaKazan();
+  void TiklamaSeviyesiniYukselt();
+  void CokluAlimModunuCevir();
+  void XPEkle(double kazanilanMiktar);
+  void KriptoFiyatiniGuncelle();
+
+  // Money text shown to the player; never "inf" or "nan".
+  static std::string ParaFormatla(double formatlanacakMiktar);
+
+  // Storage, public offering and full reset.
+  void LoadData();
+  void SaveData();
+  double GuncelHalkaArzHedefi() const;
+  void PrestijYap();
+  void TumVerileriSifirla();
+
+  // Offline earnings.
+  void OfflineKazanciNormalAl();
+  void OfflineKazanciIkiyeKatla();
+
+ private:
+  void RastgeleOlayTetikle();
+  void OfflineKontrolSistemi();
+  engine::Routine OfflineKontrolRutini();
+  void NakitEkleVeKaydet(double verilecekPara);
+  void ArkaPlanVeCikisKaydi();
+
+  double havuzdakiTiklamaGeliri = 0;
+  float birSaniyeSayaci = 0;
+  int modIndex = 0;
+  std::array<std::string, 4> modSecenekleri{"1", "10", "100", "MAX"};
+};
+
+}  // namespace game

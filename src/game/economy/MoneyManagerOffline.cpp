@@ -1,0 +1,101 @@
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/DateTime.h"
+#include "engine/PreferenceStore.h"
+#include "game/economy/MoneyManager.h"
+#include "game/interface/UIManager.h"
+#include "game/progress/StatisticsManager.h"
+
+namespace game {
+
+namespace {
+
+// Optional white space and sign, then decimal digits; nothing else.
+std::optional<int64_t> TamSayiOku(std::string_view s) {
+  auto bosluk = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!s.empty() && bosluk(s.front())) s.remove_prefix(1);
+  while (!s.empty() && bosluk(s.back())) s.remove_suffix(1);
+  bool eksi = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    eksi = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  if (s.empty() || s.front() == '+' || s.front() == '-') return std::nullopt;
+  std::string metin = (eksi ? "-" : "") + std::string(s);
+  int64_t v = 0;
+  auto [end, ec] = std::from_chars(metin.data(), metin.data() + metin.size(), v);
+  if (ec != std::errc() || end != metin.data() + metin.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+void MoneyManager::OfflineKontrolSistemi() {
+  StartRoutine(OfflineKontrolRutini());
+}
+
+engine::Routine MoneyManager::OfflineKontrolRutini() {
+  // After every other manager's first-frame set-up (the multiplier's factors, the panel).
+  co_await engine::WaitForSeconds{0.1f};
+  if (!engine::PlayerPrefs::HasKey("SonCikis")) co_return;
+  auto deger = TamSayiOku(engine::PlayerPrefs::GetString("SonCikis"));
+  if (!deger) co_return;
+  engine::DateTime t = engine::DateTime::FromBinary(*deger);
+  double s = engine::DateTime::Now().SecondsSince(t);
+  // Two hours, plus one an "Offline İmparatorluk" level once the premium skills exist.
+  int c = 7200;
+  s = std::fmin(s, static_cast<double>(c));
+  // Also stops a clock turned back (negative time away) and an unreadable moment (NaN).
+  if (!(s >= 10)) co_return;
+  double e = s * (toplamPasifGelir * ToplamNetCarpan());
+  if (!(e >= 1) || !std::isfinite(e)) co_return;
+  bekleyenOfflineKazanc = e;
+}
+
+void MoneyManager::NakitEkleVeKaydet(double verilecekPara) {
+  nakit += verilecekPara;
+  toplamKazanilanNakit += verilecekPara;
+  mevcutXP += xpCarpani * verilecekPara;
+  SeviyeKontrol();
+  if (auto* st = StatisticsManager::instance.get()) {
+    st->data.toplamKazanilanServet += verilecekPara;
+    st->data.cevrimdisiKazanilanNakit += verilecekPara;
+    st->VerileriKaydet();
+  }
+  SaveData();
+}
+
+void MoneyManager::OfflineKazanciNormalAl() {
+  if (!(bekleyenOfflineKazanc > 0)) return;
+  NakitEkleVeKaydet(bekleyenOfflineKazanc);
+  bekleyenOfflineKazanc = 0;
+  if (auto* ui = UIManager::instance.get()) ui->OfflinePaneliKapat();
+}
+
+void MoneyManager::OfflineKazanciIkiyeKatla() {
+  if (!(bekleyenOfflineKazanc > 0)) return;
+  // Without the rewarded-ad service the doubled amount is paid at once.
+  NakitEkleVeKaydet(bekleyenOfflineKazanc * 2);
+  bekleyenOfflineKazanc = 0;
+  if (auto* ui = UIManager::instance.get()) ui->OfflinePaneliKapat();
+}
+
+void MoneyManager::ArkaPlanVeCikisKaydi() {
+  // The cash-box-full reminder joins here once the reminder and premium-skill managers exist.
+  SaveData();
+}
+
+void MoneyManager::OnApplicationPause(bool paused) {
+  if (paused) ArkaPlanVeCikisKaydi();
+}
+
+void MoneyManager::OnApplicationQuit() {
+  ArkaPlanVeCikisKaydi();
+}
+
+}  // namespace game

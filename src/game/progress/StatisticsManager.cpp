@@ -1,0 +1,188 @@
+#include "game/progress/StatisticsManager.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/Culture.h"
+#include "engine/DateTime.h"
+#include "engine/Log.h"
+#include "engine/NumberText.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Time.h"
+#include "game/economy/MoneyManager.h"
+
+namespace game {
+
+engine::Ref<StatisticsManager> StatisticsManager::instance;
+
+void StatisticsManager::Awake() {
+  auto* current = instance.get();
+  if (!current || current->isDestroyed()) instance = ref<StatisticsManager>();
+  VerileriYukle();
+}
+
+void StatisticsManager::Start() {
+  if (data.zentaraKurulusTarihi.empty())
+    data.zentaraKurulusTarihi = KurulusTarihiFormatla(engine::DateTime::Now().ticks);
+}
+
+void StatisticsManager::Update() {
+  data.aktifCEOMesaisiSaniye += engine::Time::deltaTime();
+}
+
+void StatisticsManager::OnApplicationPause(bool paused) {
+  if (paused) VerileriKaydet();
+}
+
+void StatisticsManager::OnApplicationQuit() {
+  VerileriKaydet();
+}
+
+void StatisticsManager::VerileriKaydet() {
+  engine::PlayerPrefs::SetString(kKey, StatisticsDataToJson(data).dump());
+  engine::PlayerPrefs::Save();
+}
+
+void StatisticsManager::VerileriYukle() {
+  if (!engine::PlayerPrefs::HasKey(kKey)) return;
+  std::string metin = engine::PlayerPrefs::GetString(kKey);
+  // A damaged text must not take the game down: the fresh record stays and the next save
+  // replaces the text.
+  engine::Json j = engine::Json::parse(metin, nullptr, /*allow_exceptions=*/false);
+  if (j.is_discarded() || !j.is_object()) {
+    engine::Log::Warning(std::string("İstatistik kaydı okunamadı, yeni kayıt başlatılıyor: ") +
+                         (metin.size() > 200 ? metin.substr(0, 200) + "..." : metin));
+    return;
+  }
+  data = StatisticsDataFromJson(j);
+}
+
+std::string StatisticsManager::Formatla(double miktar) const {
+  if (MoneyManager::instance) return MoneyManager::ParaFormatla(miktar);
+  return engine::text::UpToTwoDecimals(miktar, engine::Culture::current());
+}
+
+std::string StatisticsManager::ZamanFormatla(double saniye) {
+  // Rounded to the millisecond like a time span; nonsense values show as no time at all.
+  if (!(saniye > 0)) saniye = 0;
+  constexpr double kEnFazlaMs = 9.0e18;
+  double msD = std::round(saniye * 1000.0);
+  int64_t ms = msD >= kEnFazlaMs ? static_cast<int64_t>(kEnFazlaMs) : static_cast<int64_t>(msD);
+  int64_t dakikaToplam = ms / 60000;
+  int64_t dakika = dakikaToplam % 60;
+  int64_t saatToplam = dakikaToplam / 60;
+  int64_t saat = saatToplam % 24;
+  int64_t gun = saatToplam / 24;
+  if (gun < 1) return engine::text::TwoDigits(saat) + "s " + engine::text::TwoDigits(dakika) + "dk";
+  return std::to_string(gun) + "g " + engine::text::TwoDigits(saat) + "s " +
+         engine::text::TwoDigits(dakika) + "dk";
+}
+
+std::string StatisticsManager::BorsaOranHesapla() const {
+  if (data.borsaToplamIslem == 0) return "%0";
+  float oran = static_cast<float>(data.borsaBasariliIslem) /
+               static_cast<float>(data.borsaToplamIslem) * 100.0f;
+  return "%" + engine::text::Fixed(oran, 1, engine::Culture::current());
+}
+
+namespace {
+
+bool Rakam(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// The culture's date and time separators, read off its own date-time text of a known moment
+// (22 Nov 2033 13:44): the first run between two digit runs, and the run just before "44".
+void AyiraclariBul(const engine::Culture& c, std::string& tarih, std::string& saat) {
+  tarih = "/";
+  saat = ":";
+  int64_t ticks =
+      engine::DateTime::FromParts(2033, 11, 22, 13, 44, 55, engine::DateKind::Local).ticks;
+  std::string s = c.FormatDateTime(ticks);
+  struct Parca {
+    bool rakam;
+    std::string metin;
+  };
+  std::vector<Parca> parcalar;
+  for (char ch : s) {
+    bool r = Rakam(ch);
+    if (parcalar.empty() || parcalar.back().rakam != r) parcalar.push_back({r, ""});
+    parcalar.back().metin += ch;
+  }
+  auto uygun = [](const std::string& a) {
+    if (a.empty() || a.size() > 4) return false;
+    for (char ch : a)
+      if (ch == ' ' || Rakam(ch) || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'))
+        return false;
+    return true;
+  };
+  for (size_t i = 0; i + 2 < parcalar.size(); ++i) {
+    if (parcalar[i].rakam && !parcalar[i + 1].rakam && parcalar[i + 2].rakam) {
+      if (uygun(parcalar[i + 1].metin)) tarih = parcalar[i + 1].metin;
+      break;
+    }
+  }
+  for (size_t i = 2; i < parcalar.size(); ++i) {
+    if (parcalar[i].rakam && parcalar[i].metin == "44" && parcalar[i - 2].rakam) {
+      if (uygun(parcalar[i - 1].metin)) saat = parcalar[i - 1].metin;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+std::string StatisticsManager::KurulusTarihiFormatla(int64_t localTicks) {
+  std::string tarihAyiraci, saatAyiraci;
+  AyiraclariBul(engine::Culture::current(), tarihAyiraci, saatAyiraci);
+  engine::DateTime t{localTicks, engine::DateKind::Local};
+  std::string yil = std::to_string(t.year());
+  while (yil.size() < 4) yil = "0" + yil;
+  return engine::text::TwoDigits(t.day()) + tarihAyiraci + engine::text::TwoDigits(t.month()) +
+         tarihAyiraci + yil + " " + engine::text::TwoDigits(t.hour()) + saatAyiraci +
+         engine::text::TwoDigits(t.minute());
+}
+
+std::vector<StatisticsManager::PanelGirdisi> StatisticsManager::PanelGirdileri() const {
+  const auto& d = data;
+  const auto& c = engine::Culture::current();
+  auto sayi = [](int64_t v) { return std::to_string(v); };
+  auto grup = [&](int64_t v) { return engine::text::Grouped(v, c); };
+  return {
+      {"--- FİNANSAL İMPARATORLUK ---", "", true},
+      {"Toplam Kazanılan Servet", Formatla(d.toplamKazanilanServet), false},
+      {"Zirve Saniyelik Gelir", Formatla(d.zirveSaniyelikGelir) + " /sn", false},
+      {"Anlık En Yüksek Kasa", Formatla(d.anlikEnYuksekKasa), false},
+      {"Halka Arz (Prestij)", sayi(d.halkaArzSayisi) + " Kez", false},
+      {"Tıklama Geliri", Formatla(d.tiklamadanGelenNakit), false},
+      {"Pasif Gelir", Formatla(d.pasifUretimdenGelenNakit), false},
+      {"Çevrimdışı Kazanç", Formatla(d.cevrimdisiKazanilanNakit), false},
+      {"Rekor Tek Tık Kazancı", Formatla(d.enBuyukTekTikKazanci), false},
+      {"Binalara Harcanan", Formatla(d.binalaraHarcananPara), false},
+      {"Yükseltmelere Harcanan", Formatla(d.yukseltmelereHarcananPara), false},
+      {"--- OPERASYONEL GÜÇ ---", "", true},
+      {"Zentara Kuruluş Tarihi", d.zentaraKurulusTarihi, false},
+      {"Aktif CEO Mesaisi", ZamanFormatla(d.aktifCEOMesaisiSaniye), false},
+      {"Toplam Tıklama", grup(d.toplamTiklamaSayisi), false},
+      {"Bu Turdaki Tıklama", grup(d.buTurTiklamaSayisi), false},
+      {"Toplam Bina Sayısı", sayi(d.sahipOlunanToplamBina), false},
+      {"Maksimum Bina Seviyesi", "Lv. " + sayi(d.maksimumBinaSeviyesi), false},
+      {"Kullanılan Yetenekler", sayi(d.kullanilanToplamYetenek), false},
+      {"Zaman Makinesi Yolculuğu", sayi(d.zamanMakinesiKullanimi) + " Kez", false},
+      {"--- TİCARİ ZEKA & ŞANS ---", "", true},
+      {"Borsa Net Kâr", Formatla(d.borsaToplamKari), false},
+      {"Borsa Net Zarar", Formatla(d.borsaToplamZarari), false},
+      {"En Büyük Vurgun", Formatla(d.enBuyukBorsaVurgunu), false},
+      {"Borsa Başarı Oranı", BorsaOranHesapla(), false},
+      {"Toplam Borsa İşlemi", sayi(d.borsaToplamIslem), false},
+      {"İzlenen Reklamlar", sayi(d.izlenenToplamReklam), false},
+      {"Reklamdan Düşen GC", sayi(d.reklamdanDusenGC) + " GC", false},
+      {"Kazanılan Toplam GC", sayi(d.kazanilanToplamGC) + " GC", false},
+      {"Harcanan Toplam GC", sayi(d.harcananToplamGC) + " GC", false},
+      {"Satın Alınan Mağaza Ürünü", sayi(d.satinAlinanMagazaUrunu), false},
+  };
+}
+
+}  // namespace game

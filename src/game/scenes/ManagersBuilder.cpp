@@ -1,0 +1,17 @@
+#include "game/scenes/ManagersBuilder.h"
+
+#include "game/economy/MoneyManager.h"
+#include "game/economy/YatirimManager.h"
+#include "game/progress/StatisticsManager.h"
+
+namespace game {
+
+void BuildManagers(engine::Scene& scene) {
+  engine::GameObject* managers = scene.Find("Managers");
+  if (!managers) managers = &scene.CreateObject("Managers");
+  managers->CreateChild("MoneyManager").AddComponent<MoneyManager>();
+  managers->CreateChild("YatirimManager").AddComponent<YatirimManager>();
+  managers->CreateChild("StatisticsManager").AddComponent<StatisticsManager>();
+}
+
+}  // namespace game
