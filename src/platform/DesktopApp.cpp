@@ -21,8 +21,12 @@
 #include "platform/InputMapper.h"
 #include "platform/Renderer.h"
 #include "platform/TextCache.h"
+#include "platform/TtfTextMeasurer.h"
 #include "platform/Window.h"
+#include "ui/Canvas.h"
 #include "ui/DrawList.h"
+#include "ui/EventSystem.h"
+#include "ui/TextMeasurer.h"
 
 namespace platform {
 
@@ -136,10 +140,30 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
   images_ = std::make_unique<ImageCache>(window_->renderer(), ImageCache::DefaultDirectory());
   texts_ = std::make_unique<TextCache>(window_->renderer());
   renderer_ = std::make_unique<Renderer>(window_->renderer(), *images_, *texts_);
+  measurer_ = std::make_unique<TtfTextMeasurer>(*texts_);
+  if (texts_->ok()) ui::TextMeasurer::SetCurrent(measurer_.get());
+  events_ = std::make_unique<ui::EventSystem>(&engine.scenes());
   input_ = std::make_unique<InputMapper>();
+  input_->onPointer = [this](const PointerEvent& e) {
+    switch (e.type) {
+      case PointerEvent::Type::Down:
+        events_->PointerDown(e.position, e.pointerId);
+        break;
+      case PointerEvent::Type::Move:
+        events_->PointerMove(e.position, e.pointerId);
+        break;
+      case PointerEvent::Type::Up:
+        events_->PointerUp(e.position, e.pointerId);
+        break;
+      case PointerEvent::Type::Wheel:
+        events_->Wheel(e.position, e.wheel);
+        break;
+    }
+  };
+  input_->onText = [this](std::string_view text) { events_->TextInput(text); };
+  input_->onEditKey = [this](ui::EditKey key) { events_->Key(key); };
   audio_ = std::make_unique<Audio>();
   audio_->Open();
-  SDL_StartTextInput();
   UpdateDeviceFacts(engine);
   return true;
 }
@@ -229,15 +253,35 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
   }
 }
 
-void DesktopApp::DrawFrame(engine::Engine& /*engine*/) {
+void DesktopApp::DrawFrame(engine::Engine& engine) {
+  int w, h;
+  window_->PixelSize(w, h);
+  canvases_.clear();
+  ui::Canvas::Collect(engine.scenes(), canvases_);
+  drawList_.Clear();
+  for (ui::Canvas* canvas : canvases_) ui::BuildDrawList(*canvas, w, h, drawList_);
   renderer_->Clear(kBackground);
+  renderer_->Draw(drawList_);
   SDL_RenderPresent(window_->renderer());
   texts_->EndFrame();
+  // The on-screen keyboard and IME only while a field waits for typing.
+  bool wantText = events_->wantsTextInput();
+  if (wantText != static_cast<bool>(SDL_IsTextInputActive())) {
+    if (wantText)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
 }
 
 void DesktopApp::Shutdown() {
   if (audio_) audio_->Close();
   audio_.reset();
+  if (measurer_) ui::TextMeasurer::SetCurrent(nullptr);
+  measurer_.reset();
+  events_.reset();
+  canvases_.clear();
+  drawList_.Clear();
   input_.reset();
   renderer_.reset();
   texts_.reset();

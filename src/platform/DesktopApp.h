@@ -2,12 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/CommandLine.h"
+#include "ui/DrawList.h"
 
 namespace engine {
 class Engine;
 }
+namespace ui {
+class Canvas;
+class EventSystem;
+}  // namespace ui
 
 namespace platform {
 
@@ -17,6 +23,7 @@ class Renderer;
 class ImageCache;
 class TextCache;
 class InputMapper;
+class TtfTextMeasurer;
 
 // The desktop application: creates the engine, opens the save store, loads the first scene and
 // runs the frame loop until the game quits. Windowed, or headless with a fixed frame time.
@@ -53,6 +60,10 @@ class DesktopApp {
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<InputMapper> input_;
+  std::unique_ptr<TtfTextMeasurer> measurer_;
+  std::unique_ptr<ui::EventSystem> events_;
+  std::vector<ui::Canvas*> canvases_;
+  ui::DrawList drawList_;
   std::unique_ptr<Audio> audio_;
 };
 

@@ -78,26 +78,26 @@ bool InputMapper::Handle(const SDL_Event& ev, engine::Input& input) {
       if (!onEditKey) return true;
       switch (ev.key.keysym.sym) {
         case SDLK_BACKSPACE:
-          onEditKey(EditKey::Backspace);
+          onEditKey(ui::EditKey::Backspace);
           break;
         case SDLK_DELETE:
-          onEditKey(EditKey::Delete);
+          onEditKey(ui::EditKey::Delete);
           break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-          onEditKey(EditKey::Enter);
+          onEditKey(ui::EditKey::Enter);
           break;
         case SDLK_LEFT:
-          onEditKey(EditKey::Left);
+          onEditKey(ui::EditKey::Left);
           break;
         case SDLK_RIGHT:
-          onEditKey(EditKey::Right);
+          onEditKey(ui::EditKey::Right);
           break;
         case SDLK_HOME:
-          onEditKey(EditKey::Home);
+          onEditKey(ui::EditKey::Home);
           break;
         case SDLK_END:
-          onEditKey(EditKey::End);
+          onEditKey(ui::EditKey::End);
           break;
         default:
           break;

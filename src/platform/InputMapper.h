@@ -7,6 +7,7 @@
 
 #include "engine/Device.h"
 #include "engine/Math.h"
+#include "ui/InputField.h"
 
 namespace platform {
 
@@ -21,8 +22,6 @@ struct PointerEvent {
   float wheel = 0;
 };
 
-enum class EditKey { Backspace, Delete, Enter, Left, Right, Home, End };
-
 // Turns SDL input events into pointer, text and edit-key events and keeps engine::Input
 // (lower-left origin, pixels) current. Mouse events that SDL makes up from touches are dropped,
 // so a touch is not seen twice.
@@ -30,7 +29,7 @@ class InputMapper {
  public:
   std::function<void(const PointerEvent&)> onPointer;
   std::function<void(std::string_view)> onText;
-  std::function<void(EditKey)> onEditKey;
+  std::function<void(ui::EditKey)> onEditKey;
 
   // Window size in pixels and the pixels per window point (high DPI).
   void SetWindowMetrics(int pixelWidth, int pixelHeight, float pixelsPerPointX,

@@ -59,7 +59,8 @@ void Renderer::SetClip(const ui::ClipRect& clip) {
   int y1 = static_cast<int>(std::lround(clip.y + clip.height));
   SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
   if (r.w == 0 || r.h == 0) {
-    // SDL treats an empty clip rectangle as "no clipping"; clip to a pixel off the target.
+    // Some SDL releases take an empty clip rectangle as "no clipping"; clip to a pixel off
+    // the target instead.
     r = SDL_Rect{-2, -2, 1, 1};
   }
   SDL_RenderSetClipRect(renderer_, &r);
@@ -108,8 +109,8 @@ void Renderer::DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list) {
     if (!t.texture) continue;
     Uint8 alpha = ToByte(run.color.a * label.alpha);
     if (alpha == 0) continue;
-    SDL_SetTextureColorMod(t.texture, ToByte(run.color.r), ToByte(run.color.g),
-                           ToByte(run.color.b));
+    SDL_SetTextureColorMod(t.texture, ToByte(run.color.r * label.tint.r),
+                           ToByte(run.color.g * label.tint.g), ToByte(run.color.b * label.tint.b));
     SDL_SetTextureAlphaMod(t.texture, alpha);
     // Centred vertically in the run's line box, along the label's own down axis.
     float dy = (run.height * label.scaleY - static_cast<float>(t.height)) * 0.5f;

@@ -1,0 +1,30 @@
+#include "platform/TtfTextMeasurer.h"
+
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "platform/TextCache.h"
+
+namespace platform {
+
+float TtfTextMeasurer::Width(std::string_view text, float fontSize, bool bold) const {
+  if (text.empty() || !(fontSize > 0)) return 0;
+  int size = TextCache::PixelSizeOf(fontSize);
+  TTF_Font* font = fonts_.Font(size, bold);
+  if (!font) return ui::ApproximateTextMeasurer().Width(text, fontSize, bold);
+  std::string copy(text);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font, copy.c_str(), &w, &h) != 0) return 0;
+  return static_cast<float>(w) * fontSize / static_cast<float>(size);
+}
+
+float TtfTextMeasurer::LineHeight(float fontSize, bool bold) const {
+  if (!(fontSize > 0)) return 0;
+  int size = TextCache::PixelSizeOf(fontSize);
+  TTF_Font* font = fonts_.Font(size, bold);
+  if (!font) return ui::ApproximateTextMeasurer().LineHeight(fontSize, bold);
+  return static_cast<float>(TTF_FontHeight(font)) * fontSize / static_cast<float>(size);
+}
+
+}  // namespace platform

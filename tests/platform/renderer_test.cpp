@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+
+#include "render_support.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+
+// An axis-aligned quad over [x0, x1] x [y0, y1] (screen pixels, top-left origin), whole texture.
+ui::DrawQuad Box(float x0, float y0, float x1, float y1, Color color,
+                 std::string_view texture = {}) {
+  ui::DrawQuad q;
+  q.texture = texture;
+  q.color = color;
+  q.corners[0] = {x0, y1};
+  q.corners[1] = {x0, y0};
+  q.corners[2] = {x1, y0};
+  q.corners[3] = {x1, y1};
+  const Vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (int i = 0; i < 4; ++i) q.vertices[i] = {q.corners[i], uv[i]};
+  q.vertexCount = 4;
+  return q;
+}
+
+void Add(ui::DrawList& list, const ui::DrawQuad& q) {
+  list.commands.push_back({ui::DrawCommand::Kind::Quad, uint32_t(list.quads.size())});
+  list.quads.push_back(q);
+}
+
+class RendererTest : public testing::Test {
+ protected:
+  SoftwareTarget target{64, 64};
+  ui::DrawList list;
+};
+
+TEST_F(RendererTest, ColouredQuadLandsWhereItSays) {
+  ASSERT_TRUE(target.ok()) << SDL_GetError();
+  Add(list, Box(10, 20, 30, 40, {1, 0, 0, 1}));
+  target.Render(list);
+  EXPECT_EQ(target.Count(10, 20, 30, 40, kRed), 20 * 20);
+  EXPECT_EQ(target.Count(0, 0, 64, 64, kRed), 20 * 20);  // nothing outside
+  EXPECT_TRUE(Near(target.At(9, 25), kBlack));
+  EXPECT_TRUE(Near(target.At(30, 25), kBlack));
+}
+
+TEST_F(RendererTest, LaterQuadsCoverEarlierOnes) {
+  Add(list, Box(0, 0, 64, 64, {0, 0, 1, 1}));
+  Add(list, Box(16, 16, 48, 48, {0, 1, 0, 1}));
+  target.Render(list);
+  EXPECT_TRUE(Near(target.At(32, 32), kGreen));
+  EXPECT_TRUE(Near(target.At(4, 4), kBlue));
+}
+
+TEST_F(RendererTest, AlphaBlendsOverWhatIsBelow) {
+  Add(list, Box(0, 0, 64, 64, {0, 0, 1, 1}));
+  Add(list, Box(0, 0, 32, 64, {1, 0, 0, 0.5f}));
+  Add(list, Box(32, 0, 64, 64, {1, 0, 0, 0}));  // fully transparent: not drawn at all
+  target.Render(list);
+  Pixel half = target.At(16, 16);
+  EXPECT_NEAR(half.r, 128, 3) << half;
+  EXPECT_NEAR(half.b, 127, 3) << half;
+  EXPECT_TRUE(Near(target.At(48, 16), kBlue));
+}
+
+TEST_F(RendererTest, ClipRectanglesCutQuads) {
+  struct Row {
+    ui::ClipRect clip;
+    int redPixels;
+  };
+  const Row rows[] = {
+      {{false, 0, 0, 0, 0}, 64 * 64},   // no clip
+      {{true, 0, 0, 32, 64}, 32 * 64},  // left half
+      {{true, 16.4f, 8, 8, 8}, 8 * 8},  // a small window, rounded to whole pixels
+      {{true, 20, 20, 0, 10}, 0},       // empty: nothing, not everything
+      {{true, 100, 100, 10, 10}, 0},    // off the target
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message()
+                 << r.clip.x << "," << r.clip.y << " " << r.clip.width << "x" << r.clip.height);
+    list.Clear();
+    ui::DrawQuad q = Box(0, 0, 64, 64, {1, 0, 0, 1});
+    q.clip = r.clip;
+    Add(list, q);
+    // A later unclipped quad must not inherit the clip.
+    Add(list, Box(60, 60, 64, 64, {0, 1, 0, 1}));
+    target.Render(list);
+    EXPECT_EQ(target.Count(0, 0, 64, 64, kRed), r.redPixels - (r.redPixels == 64 * 64 ? 16 : 0));
+    EXPECT_EQ(target.Count(60, 60, 64, 64, kGreen), 16);
+  }
+}
+
+TEST_F(RendererTest, RotatedQuadIsADiamond) {
+  // A square of side 32*sqrt(2) turned 45 degrees, centred at (32, 32).
+  ui::DrawQuad q = Box(0, 0, 0, 0, {1, 0, 0, 1});
+  const Vec2 corners[4] = {{32, 64}, {0, 32}, {32, 0}, {64, 32}};
+  for (int i = 0; i < 4; ++i) {
+    q.corners[i] = corners[i];
+    q.vertices[i].position = corners[i];
+  }
+  Add(list, q);
+  target.Render(list);
+  EXPECT_TRUE(Near(target.At(32, 32), kRed));
+  EXPECT_TRUE(Near(target.At(32, 4), kRed));
+  for (auto [x, y] : {std::pair{3, 3}, {60, 3}, {3, 60}, {60, 60}})
+    EXPECT_TRUE(Near(target.At(x, y), kBlack)) << x << "," << y;
+  // Half the target, give or take the edge pixels.
+  EXPECT_NEAR(target.Count(0, 0, 64, 64, kRed), 64 * 64 / 2, 64);
+}
+
+TEST_F(RendererTest, PolygonsOfFillsAreDrawnAsFans) {
+  // A radial cut as the toolkit gives it: centre first, then the rim in order. This one is the
+  // top-right quarter of the square (centre, top-middle, top-right, right-middle).
+  ui::DrawQuad q = Box(0, 0, 64, 64, {0, 1, 0, 1});
+  const Vec2 fan[4] = {{32, 32}, {32, 0}, {64, 0}, {64, 32}};
+  for (int i = 0; i < 4; ++i) q.vertices[i].position = fan[i];
+  Add(list, q);
+  ui::DrawQuad none = Box(0, 0, 64, 64, {1, 0, 0, 1});
+  none.vertexCount = 0;  // a fill of 0 leaves nothing
+  Add(list, none);
+  target.Render(list);
+  EXPECT_EQ(target.Count(32, 0, 64, 32, kGreen), 32 * 32);
+  EXPECT_EQ(target.Count(0, 0, 64, 64, kGreen), 32 * 32);
+  EXPECT_EQ(target.Count(0, 0, 64, 64, kRed), 0);
+}
+
+TEST_F(RendererTest, PicturesAreUprightAndTinted) {
+  // bands.svg: red top half, green bottom half. Texture v grows upward in the draw list.
+  Add(list, Box(0, 0, 32, 64, {1, 1, 1, 1}, "bands"));
+  Add(list, Box(32, 0, 64, 64, {0, 0, 0, 1}, "bands"));  // tinted black
+  target.Render(list, {0, 0, 1, 1});
+  EXPECT_GT(target.Count(0, 0, 32, 30, kRed), 30 * 30);
+  EXPECT_GT(target.Count(0, 34, 32, 64, kGreen), 30 * 30);
+  EXPECT_GT(target.Count(32, 0, 64, 64, kBlack), 31 * 63);
+}
+
+TEST_F(RendererTest, MissingPictureDrawsThePlainColour) {
+  Add(list, Box(0, 0, 64, 64, {0, 1, 0, 1}, "no_such_picture"));
+  target.Render(list);
+  target.Render(list);  // looked for once, not every frame
+  EXPECT_EQ(target.Count(0, 0, 64, 64, kGreen), 64 * 64);
+  EXPECT_EQ(target.images().loads(), 0);
+}
+
+TEST_F(RendererTest, PicturesAreDecodedOnceAndSharpenedWhenDrawnBigger) {
+  Add(list, Box(0, 0, 16, 16, {1, 1, 1, 1}, "bands"));
+  target.Render(list);
+  target.Render(list);
+  EXPECT_EQ(target.images().loads(), 1);
+  list.Clear();
+  Add(list, Box(0, 0, 64, 64, {1, 1, 1, 1}, "bands"));
+  target.Render(list);
+  target.Render(list);
+  EXPECT_EQ(target.images().loads(), 2);
+  // The sharper texture is still upright.
+  EXPECT_TRUE(Near(target.At(32, 2), kRed));
+  EXPECT_TRUE(Near(target.At(32, 61), kGreen));
+}
+
+}  // namespace

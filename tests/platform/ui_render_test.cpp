@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "platform/TtfTextMeasurer.h"
+#include "render_support.h"
+#include "ui/Canvas.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/RectTransform.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kGreen{0, 255, 0, 255};
+constexpr Pixel kBlack{0, 0, 0, 255};
+
+// A UI tree on a 540 x 960 window (half the reference canvas), drawn by the software renderer
+// with the real font.
+class UiRenderTest : public testing::Test {
+ protected:
+  engine::Engine engine;
+  SoftwareTarget target{540, 960};
+  platform::TtfTextMeasurer measurer{target.texts()};
+  ui::Canvas* canvas = nullptr;
+  ui::DrawList list;
+
+  UiRenderTest() {
+    ui::TextMeasurer::SetCurrent(&measurer);
+    engine.scenes().Register(0, "test", [](engine::Scene&) {});
+    engine.scenes().LoadSceneNow(0);
+    auto& root = engine.scenes().active()->CreateObject("Canvas");
+    root.AddComponent<ui::RectTransform>();
+    canvas = &root.AddComponent<ui::Canvas>();
+  }
+  ~UiRenderTest() override { ui::TextMeasurer::SetCurrent(nullptr); }
+
+  // Point-anchored at the canvas centre plus pos (canvas units).
+  engine::GameObject& Element(std::string name, Vec2 pos, Vec2 size,
+                              engine::GameObject* parent = nullptr) {
+    auto& o = (parent ? *parent : canvas->gameObject()).CreateChild(std::move(name));
+    auto& rt = o.AddComponent<ui::RectTransform>();
+    rt.anchoredPosition = pos;
+    rt.sizeDelta = size;
+    return o;
+  }
+  ui::Label& MakeLabel(std::string name, Vec2 pos, std::string text,
+                       engine::GameObject* parent = nullptr) {
+    auto& label = Element(std::move(name), pos, {800, 100}, parent).AddComponent<ui::Label>();
+    label.SetText(text);
+    label.SetFontSize(48);
+    return label;
+  }
+
+  // One frame as the game runs it: a logic step, then the draw list of every canvas.
+  void Frame(int width = 540, int height = 960) {
+    engine.Step(1.0f / 60);
+    std::vector<ui::Canvas*> canvases;
+    ui::Canvas::Collect(engine.scenes(), canvases);
+    list.Clear();
+    for (ui::Canvas* c : canvases) ui::BuildDrawList(*c, width, height, list);
+    target.Render(list);
+  }
+  int64_t rasterized() const {
+    return const_cast<UiRenderTest*>(this)->target.texts().rasterizations();
+  }
+};
+
+TEST_F(UiRenderTest, LabelDrawsItsTextInsideItsRectangle) {
+  ASSERT_TRUE(target.texts().ok()) << "DejaVu fonts missing";
+  // Canvas (0, 0) is the centre: screen (270, 480); the label box is 400 x 50 pixels there.
+  MakeLabel("Cash", {0, 0}, "Nakit: 1.250 ₺ İşçi");
+  Frame();
+  ASSERT_EQ(list.labels.size(), 1u);
+  int inside = target.Count(70, 455, 470, 505, kWhite, 60);
+  int total = target.Count(0, 0, 540, 960, kWhite, 60);
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(total, inside);
+  // The rasterized runs are as wide as the layout measured them, so text fits its box.
+  const auto& runs = target.texts().Get(list.labels[0], list);
+  ASSERT_EQ(runs.size(), list.labels[0].runCount);
+  for (uint32_t i = 0; i < runs.size(); ++i) {
+    const ui::DrawTextRun& run = list.runs[list.labels[0].firstRun + i];
+    EXPECT_NEAR(runs[i].width, run.width * list.labels[0].scaleX, 3.0) << run.text;
+  }
+}
+
+TEST_F(UiRenderTest, SteadyFramesRasterizeNoLabelAgain) {
+  ASSERT_TRUE(target.texts().ok());
+  auto& group = Element("Panel", {0, 0}, {1080, 1920});
+  auto& fade = group.AddComponent<ui::CanvasGroup>();
+  ui::Label& cash = MakeLabel("Cash", {0, 300}, "Nakit", &group);
+  ui::Label& income =
+      MakeLabel("Income", {0, 0}, "<b>Gelir</b> <color=#2ECC71>+5/sn</color>", &group);
+  MakeLabel("Level", {0, -300}, "Seviye 3", &group);
+
+  Frame();
+  EXPECT_EQ(rasterized(), 3);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(rasterized(), 3) << "a steady frame rasterized labels again";
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    int64_t more;  // labels rasterized again
+  };
+  const std::vector<Change> changes = {
+      {"same text set again", [&] { cash.SetText("Nakit"); }, 0},
+      {"group alpha", [&] { fade.alpha = 0.5f; }, 0},
+      {"label alpha",
+       [&] {
+         cash.SetColor({1, 1, 1, 0.3f});
+       },
+       0},
+      {"text", [&] { cash.SetText("Nakit 2"); }, 1},
+      {"colour",
+       [&] {
+         income.SetColor({1, 0.8f, 0, 1});
+       },
+       1},
+      {"size", [&] { income.SetFontSize(40); }, 1},
+      {"style", [&] { cash.SetBold(true); }, 1},
+      // A narrower box that changes nothing of the layout needs no new texture; one that
+      // wraps the text does.
+      {"width, same layout",
+       [&] {
+         cash.rectTransform()->sizeDelta = {600, 100};
+       },
+       0},
+      {"width, wrapped",
+       [&] {
+         cash.rectTransform()->sizeDelta = {150, 200};
+       },
+       1},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    int64_t before = rasterized();
+    c.apply();
+    Frame();
+    Frame();
+    EXPECT_EQ(rasterized() - before, c.more);
+  }
+
+  // Hidden for a moment and shown again: the texture is still there.
+  int64_t before = rasterized();
+  group.SetActive(false);
+  Frame();
+  group.SetActive(true);
+  Frame();
+  EXPECT_EQ(rasterized(), before);
+
+  // A resized window draws text at another pixel size: each label once, then steady again.
+  Frame(1080, 1920);
+  EXPECT_EQ(rasterized() - before, 3);
+  Frame(1080, 1920);
+  EXPECT_EQ(rasterized() - before, 3);
+}
+
+TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
+  // 200 x 200 units = 100 x 100 pixels centred at screen (270, 480): x 220..320, y 430..530.
+  auto& img = Element("Fill", {0, 0}, {200, 200}).AddComponent<ui::Image>();
+  img.SetColor({0, 1, 0, 1});
+  struct Row {
+    ui::FillMethod method;
+    int origin;
+    float amount;
+    // Green share expected in each quarter: top-left, top-right, bottom-left, bottom-right.
+    float quarters[4];
+  };
+  const Row rows[] = {
+      {ui::FillMethod::None, 0, 0.3f, {1, 1, 1, 1}},
+      {ui::FillMethod::Horizontal, 0, 0.5f, {1, 0, 1, 0}},
+      {ui::FillMethod::Horizontal, 1, 0.5f, {0, 1, 0, 1}},
+      {ui::FillMethod::Horizontal, 0, 0.25f, {0.5f, 0, 0.5f, 0}},
+      {ui::FillMethod::Radial360, 0, 0.25f, {0, 0, 1, 0}},  // from the bottom, clockwise
+      {ui::FillMethod::Radial360, 0, 0.75f, {1, 1, 1, 0}},
+      {ui::FillMethod::Radial360, 2, 0.5f, {0, 1, 0, 1}},  // from the top, clockwise
+      {ui::FillMethod::Radial360, 0, 0.0f, {0, 0, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << int(r.method) << "/" << r.origin << "/" << r.amount);
+    img.fillMethod = r.method;
+    img.fillOrigin = r.origin;
+    img.SetFillAmount(r.amount);
+    Frame();
+    const int x[2] = {220, 270}, y[2] = {430, 480};
+    for (int q = 0; q < 4; ++q) {
+      int x0 = x[q % 2], y0 = y[q / 2];
+      float share = target.Count(x0, y0, x0 + 50, y0 + 50, kGreen) / 2500.0f;
+      EXPECT_NEAR(share, r.quarters[q], 0.04) << "quarter " << q;
+    }
+    EXPECT_EQ(target.Count(0, 0, 540, 430, kBlack), 540 * 430);  // nothing above it
+  }
+}
+
+TEST(TtfTextMeasurer, MeasuresLikeTheFontAtEverySize) {
+  platform::TextCache fonts(nullptr);
+  ASSERT_TRUE(fonts.ok());
+  platform::TtfTextMeasurer m(fonts);
+  float w36 = m.Width("Kahve Dükkanı", 36, false);
+  EXPECT_GT(w36, 36 * 5);
+  EXPECT_NEAR(m.Width("Kahve Dükkanı", 72, false), 2 * w36, w36 * 0.05f);
+  EXPECT_GT(m.Width("Kahve Dükkanı", 36, true), w36);
+  EXPECT_FLOAT_EQ(m.Width("", 36, false), 0);
+  EXPECT_NEAR(m.LineHeight(40, false), 40 * 1.16f, 40 * 0.1f);
+}
+
+}  // namespace
