@@ -229,12 +229,13 @@ struct Builder {
     Rect r;
     RectTransform::NodeSpace(o, pm, pr, root, m, r);
     const InputField* field = nullptr;
+    ClipRect childClip = clip;  // a mask clips what lies below it, not its own graphics
     for (auto& comp : o.components()) {
       engine::Component* c = comp.get();
       if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled())
         alpha *= engine::Clamp01(g->alpha);
       else if (auto* mask = dynamic_cast<RectMask*>(c); mask && mask->enabled())
-        clip = Intersect(clip, ScreenBox(m, r));
+        childClip = Intersect(clip, ScreenBox(m, r));
       else if (auto* f = dynamic_cast<InputField*>(c); f && f->enabled() && f->focused())
         field = f;
     }
@@ -249,8 +250,8 @@ struct Builder {
       else if (auto* label = dynamic_cast<Label*>(c))
         EmitLabel(*label, m, r, alpha, clip);
     }
-    for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, clip);
-    if (field) EmitCaret(*field, alpha, clip);
+    for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, childClip);
+    if (field) EmitCaret(*field, alpha, childClip);
   }
 
   ClipRect ScreenBox(const Affine2& m, const Rect& r) const {

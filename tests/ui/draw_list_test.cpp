@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/Button.h"
+#include "ui/CanvasGroup.h"
+#include "ui/DrawList.h"
+#include "ui/EventSystem.h"
+#include "ui/Image.h"
+#include "ui/InputField.h"
+#include "ui/Label.h"
+#include "ui/RawImage.h"
+#include "ui/RectMask.h"
+#include "ui_fixture.h"
+
+using engine::Vec2;
+using ui::DrawCommand;
+using ui::DrawList;
+
+namespace {
+
+struct Drawing : UiTest {
+  DrawList list;
+
+  ui::Image& Picture(engine::GameObject& parent, std::string name, Vec2 pos = {0, 0},
+                     Vec2 size = {100, 100}) {
+    auto& rt = Element(parent, name, pos, size);
+    auto& img = rt.gameObject().AddComponent<ui::Image>();
+    img.sprite = name;
+    return img;
+  }
+  void Build(int w = 1080, int h = 1920) {
+    list.Clear();
+    ui::BuildDrawList(*canvas, w, h, list);
+  }
+  // Picture names and label texts in drawing order.
+  std::vector<std::string> Order() const {
+    std::vector<std::string> out;
+    for (auto& c : list.commands) {
+      if (c.kind == DrawCommand::Kind::Quad) {
+        out.emplace_back(list.quads[c.index].texture);
+      } else {
+        auto& l = list.labels[c.index];
+        std::string t;
+        for (uint32_t i = 0; i < l.runCount; ++i) t += list.runs[l.firstRun + i].text;
+        out.push_back(t);
+      }
+    }
+    return out;
+  }
+};
+
+TEST_F(Drawing, OrderFollowsSiblingOrder) {
+  auto& panel = Picture(root(), "panel");
+  Picture(panel.gameObject(), "a");
+  auto& b = Picture(panel.gameObject(), "b");
+  Picture(b.gameObject(), "b-child");
+  auto& caption = Element(panel.gameObject(), "caption", {0, 0}, {200, 50});
+  caption.gameObject().AddComponent<ui::Label>().SetText("YATIRIMLAR");
+  Build();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"panel", "a", "b", "b-child", "YATIRIMLAR"}));
+
+  panel.gameObject().child(0)->SetAsLastSibling();  // "a" to the front
+  b.gameObject().SetActive(false);
+  Build();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"panel", "YATIRIMLAR", "a"}));
+}
+
+TEST_F(Drawing, GroupAlphaMultipliesDownTheTree) {
+  auto& outer = Picture(root(), "outer");
+  outer.gameObject().AddComponent<ui::CanvasGroup>().alpha = 0.5f;
+  auto& inner = Picture(outer.gameObject(), "inner");
+  inner.gameObject().AddComponent<ui::CanvasGroup>().alpha = 0.5f;
+  auto& leaf = Picture(inner.gameObject(), "leaf");
+  leaf.SetColor({1, 0, 0, 0.8f});
+  auto& text = Element(inner.gameObject(), "text", {0, 0}, {100, 50});
+  auto& label = text.gameObject().AddComponent<ui::Label>();
+  label.SetText("x");
+  label.SetColor({1, 1, 1, 0.5f});
+  Picture(root(), "outside");
+  Build();
+  ASSERT_EQ(list.quads.size(), 4u);
+  EXPECT_FLOAT_EQ(list.quads[0].color.a, 0.5f);
+  EXPECT_FLOAT_EQ(list.quads[1].color.a, 0.25f);
+  EXPECT_FLOAT_EQ(list.quads[2].color.a, 0.2f);
+  EXPECT_FLOAT_EQ(list.quads[2].color.r, 1);
+  EXPECT_FLOAT_EQ(list.quads[3].color.a, 1);
+  ASSERT_EQ(list.labels.size(), 1u);
+  EXPECT_FLOAT_EQ(list.labels[0].alpha, 0.125f);
+  // The rasterized text does not change with the alpha.
+  EXPECT_FLOAT_EQ(list.runs[0].color.a, 1);
+
+  outer.gameObject().GetComponent<ui::CanvasGroup>()->alpha = 0;
+  Build();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"outside"}));
+}
+
+TEST_F(Drawing, CornersAreScreenPixelsInsideTheLetterbox) {
+  auto& bg = Picture(root(), "bg");
+  bg.rectTransform()->StretchToParent();
+  Build(1000, 1000);
+  float s = 1000.f / 1920.f, left = (1000 - 1080 * s) / 2;
+  EXPECT_FLOAT_EQ(list.scaleFactor, s);
+  EXPECT_NEAR(list.canvasArea.x, left, 1e-3);
+  EXPECT_NEAR(list.canvasArea.width, 1080 * s, 1e-3);
+  const auto& q = list.quads[0];
+  Vec2 want[4] = {{left, 1000}, {left, 0}, {1000 - left, 0}, {1000 - left, 1000}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_NEAR(q.corners[i].x, want[i].x, 1e-2) << i;
+    EXPECT_NEAR(q.corners[i].y, want[i].y, 1e-2) << i;
+  }
+  ASSERT_EQ(q.vertexCount, 4);
+  EXPECT_EQ(q.vertices[0].uv, (Vec2{0, 0}));
+  EXPECT_EQ(q.vertices[2].uv, (Vec2{1, 1}));
+
+  // Rotation is baked into the corners.
+  auto& icon = Picture(root(), "icon", {0, 0}, {100, 100});
+  icon.rectTransform()->SetLocalEulerAngles({0, 0, 90});
+  Build();
+  const auto& r = list.quads[1];
+  EXPECT_NEAR(r.corners[0].x, 590, 1e-2);  // bottom-left turned to the bottom-right
+  EXPECT_NEAR(r.corners[0].y, 1010, 1e-2);
+}
+
+TEST_F(Drawing, FillsArriveAlreadyCut) {
+  auto& bar = Picture(root(), "bar", {0, 0}, {200, 100});  // x 440..640, screen y 910..1010
+  bar.fillMethod = ui::FillMethod::Horizontal;
+  bar.SetFillAmount(0.25f);
+  Build();
+  auto& q = list.quads[0];
+  ASSERT_EQ(q.vertexCount, 4);
+  EXPECT_NEAR(q.vertices[2].position.x, 490, 1e-3);
+  EXPECT_NEAR(q.vertices[2].uv.x, 0.25f, 1e-6);
+  EXPECT_NEAR(q.corners[2].x, 640, 1e-3);  // the full rectangle stays known
+
+  bar.fillMethod = ui::FillMethod::Radial360;  // from the bottom, clockwise, half a turn
+  bar.SetFillAmount(0.5f);
+  Build();
+  auto& r = list.quads[0];
+  ASSERT_EQ(r.vertexCount, 5);
+  Vec2 uv[5] = {{0.5f, 0.5f}, {0.5f, 0}, {0, 0}, {0, 1}, {0.5f, 1}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(r.vertices[i].uv.x, uv[i].x, 1e-5) << i;
+    EXPECT_NEAR(r.vertices[i].uv.y, uv[i].y, 1e-5) << i;
+  }
+  bar.SetFillAmount(0.9f);
+  Build();
+  EXPECT_EQ(list.quads[0].vertexCount, 7);
+
+  bar.SetFillAmount(0);
+  Build();
+  EXPECT_TRUE(list.quads.empty());
+  bar.SetFillAmount(7);  // clamped
+  EXPECT_EQ(bar.fillAmount(), 1);
+}
+
+TEST_F(Drawing, RawImageScrollsItsTextureRectangle) {
+  auto& rt = Element(root(), "backdrop", {0, 0}, {1080, 1920});
+  auto& raw = rt.gameObject().AddComponent<ui::RawImage>();
+  raw.texture = "borsa_arka";
+  raw.uvRect = {1.25f, 0, 1, 1};
+  Build();
+  auto& q = list.quads[0];
+  EXPECT_EQ(q.texture, "borsa_arka");
+  EXPECT_NEAR(q.vertices[0].uv.x, 1.25f, 1e-6);
+  EXPECT_NEAR(q.vertices[2].uv.x, 2.25f, 1e-6);
+}
+
+TEST_F(Drawing, MasksClipTheirSubtree) {
+  auto& view = Picture(root(), "view", {0, 0}, {400, 300});
+  view.gameObject().AddComponent<ui::RectMask>();
+  Picture(view.gameObject(), "row", {0, 0}, {400, 1000});
+  Picture(root(), "free");
+  Build(540, 960);
+  ASSERT_EQ(list.quads.size(), 3u);
+  EXPECT_FALSE(list.quads[0].clip.enabled);  // the mask's own picture is not clipped
+  const auto& clip = list.quads[1].clip;
+  EXPECT_TRUE(clip.enabled);
+  EXPECT_NEAR(clip.x, 170, 1e-3);
+  EXPECT_NEAR(clip.y, 405, 1e-3);
+  EXPECT_NEAR(clip.width, 200, 1e-3);
+  EXPECT_NEAR(clip.height, 150, 1e-3);
+  EXPECT_FALSE(list.quads[2].clip.enabled);
+}
+
+TEST_F(Drawing, LabelRunsCarryTheirPlaceAndVersion) {
+  auto& rt = Element(root(), "cash", {0, 0}, {200, 100});  // top-left at (440, 1010)
+  rt.localScale = {2, 2, 1};                               // a text pop
+  auto& label = rt.gameObject().AddComponent<ui::Label>();
+  label.SetFontSize(10);
+  label.SetText("a <color=#00FF00>b</color>");
+  Build(540, 960);
+  ASSERT_EQ(list.labels.size(), 1u);
+  const auto& d = list.labels[0];
+  EXPECT_EQ(d.labelId, label.id());
+  EXPECT_EQ(d.version, label.version());
+  EXPECT_FLOAT_EQ(d.scaleY, 1);  // scale 2 on a half-size window
+  ASSERT_EQ(d.runCount, 2u);
+  const auto& a = list.runs[d.firstRun];
+  const auto& b = list.runs[d.firstRun + 1];
+  EXPECT_EQ(a.text, "a ");
+  EXPECT_EQ(b.text, "b");
+  EXPECT_EQ(b.color, (engine::Color{0, 1, 0, 1}));
+  EXPECT_FLOAT_EQ(a.pixelSize, 10);
+  // The rectangle's top-left corner is (340, 1060) on the canvas with the scale: (170, 430).
+  EXPECT_NEAR(a.position.x, 170, 1e-3);
+  EXPECT_NEAR(a.position.y, 430, 1e-3);
+  EXPECT_NEAR(b.position.x, 180, 1e-3);
+  uint64_t v = d.version;
+  Build(540, 960);
+  EXPECT_EQ(list.labels[0].version, v) << "nothing changed";
+}
+
+TEST_F(Drawing, DisabledButtonsShowTheirTint) {
+  auto& img = Picture(root(), "button");
+  auto& b = img.gameObject().AddComponent<ui::Button>();
+  img.SetColor({1, 0.5f, 1, 1});
+  b.SetInteractable(false);
+  Build();
+  EXPECT_FLOAT_EQ(list.quads[0].color.g, 0.5f * b.disabledColor.g);
+  EXPECT_FLOAT_EQ(list.quads[0].color.a, b.disabledColor.a);
+}
+
+TEST_F(Drawing, AFocusedFieldDrawsItsCaret) {
+  ui::EventSystem events;
+  auto& rt = Element(root(), "field", {0, 0}, {600, 100});
+  Picture(rt.gameObject(), "bg", {0, 0}, {600, 100});
+  auto& text = Element(rt.gameObject(), "Text", {0, 0}, {600, 100});
+  auto& label = text.gameObject().AddComponent<ui::Label>();
+  label.SetFontSize(10);
+  auto& field = rt.gameObject().AddComponent<ui::InputField>();
+  field.textComponent = label.ref<ui::Label>();
+  Build();
+  EXPECT_EQ(list.quads.size(), 1u);
+  events.PointerDown(Screen(540, 960));
+  events.PointerUp(Screen(540, 960));
+  events.TextInput("şu");
+  Build();
+  ASSERT_EQ(list.quads.size(), 2u);
+  EXPECT_EQ(list.commands.back().kind, DrawCommand::Kind::Quad);
+  EXPECT_NEAR(list.quads[1].corners[0].x, 240 + 10, 1e-3);  // after two letters of 5
+}
+
+}  // namespace
