@@ -29,6 +29,11 @@ struct Touch {
 struct Input {
   Vec2 mousePosition;
   std::vector<Touch> touches;
+  // Pointer devices, when the platform reports them: a touch screen with the last position of
+  // each of its touch slots, and a mouse. Without either, mousePosition and touches stand.
+  bool touchscreenPresent = false;
+  std::vector<Vec2> touchscreenSlots;
+  bool mousePresent = false;
   int touchCount() const { return static_cast<int>(touches.size()); }
 };
 

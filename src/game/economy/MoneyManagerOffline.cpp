@@ -10,6 +10,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "ui/Label.h"
 
 namespace game {
 
@@ -55,6 +56,13 @@ engine::Routine MoneyManager::OfflineKontrolRutini() {
   double e = s * (toplamPasifGelir * ToplamNetCarpan());
   if (!(e >= 1) || !std::isfinite(e)) co_return;
   bekleyenOfflineKazanc = e;
+  if (UIManager* ekran = UIManager::instance.get()) {
+    if (engine::GameObject* panel = ekran->offlinePanel.get()) {
+      panel->SetActive(true);
+      if (ui::Label* yazi = ekran->offlineKazancYazisi.get())
+        yazi->SetText("Siz Yokken: " + ParaFormatla(e));
+    }
+  }
 }
 
 void MoneyManager::NakitEkleVeKaydet(double verilecekPara) {

@@ -32,8 +32,4 @@ void UIManager::AyarlarPaneliniAcKapat() {}
 void UIManager::IstatistikPaneliniAcKapat() {}
 void UIManager::BasarimlarPaneliniAcKapat() {}
 
-// Placeholders until the effects land.
-void UIManager::EfektOlustur(double) {}
-void UIManager::JackpotEfektiniTetikleDisaridan() {}
-
 }  // namespace game

@@ -1,0 +1,31 @@
+#include "game/interface/FloatingText.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "ui/Canvas.h"
+#include "ui/Label.h"
+#include "ui/RectTransform.h"
+
+namespace game {
+
+void FloatingText::Start() {
+  if (ui::Label* l = gameObject().GetComponentInChildren<ui::Label>()) {
+    text = l->ref<ui::Label>();
+    alpha = l->color();
+  }
+}
+
+void FloatingText::Update() {
+  const float dt = engine::Time::deltaTime();
+  if (auto* rt = gameObject().GetComponent<ui::RectTransform>()) {
+    // The speed is in screen pixels, so on a smaller window the text still clears the finger.
+    const ui::Canvas* c = rt->canvas();
+    const float olcek = c && c->scaleFactor() > 0 ? c->scaleFactor() : 1;
+    rt->Translate({0, kYukselmeHizi * dt / olcek});
+  }
+  // Not clamped: the copy is gone before the alpha would matter below zero.
+  alpha.a -= kSolmaHizi * dt;
+  if (ui::Label* l = text.get()) l->SetColor(alpha);
+}
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "game/scenes/OfflinePanel.h"
+
+#include <string>
+
+#include "game/economy/MoneyManager.h"
+#include "game/interface/UIManager.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+#include "ui/RectTransform.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Color kKaraPerde{0.02f, 0.03f, 0.08f, 0.78f};
+constexpr engine::Color kLacivert{0.09f, 0.13f, 0.27f, 1};
+constexpr engine::Color kAltin{1.0f, 0.84f, 0.25f, 1};
+constexpr engine::Color kYesil{0.18f, 0.78f, 0.40f, 1};
+constexpr engine::Color kBeyaz{1, 1, 1, 1};
+
+ui::RectTransform& Kutu(engine::GameObject& o, engine::Vec2 konum, engine::Vec2 boyut) {
+  auto& rt = o.AddComponent<ui::RectTransform>();
+  rt.anchoredPosition = konum;
+  rt.sizeDelta = boyut;
+  return rt;
+}
+
+ui::Label& Yazi(engine::GameObject& parent, const char* ad, std::string metin, float boyut,
+                engine::Vec2 konum, engine::Vec2 alan, engine::Color renk, bool kalin) {
+  engine::GameObject& o = parent.CreateChild(ad);
+  Kutu(o, konum, alan);
+  auto& l = o.AddComponent<ui::Label>();
+  l.SetText(metin);
+  l.SetFontSize(boyut);
+  l.SetBold(kalin);
+  l.SetAlignment(ui::HAlign::Center, ui::VAlign::Middle);
+  l.SetColor(renk);
+  l.raycastTarget = false;
+  return l;
+}
+
+ui::Button& Dugme(engine::GameObject& parent, const char* ad, const char* metin, engine::Vec2 konum,
+                  engine::Color renk, void (MoneyManager::*islem)()) {
+  engine::GameObject& o = parent.CreateChild(ad);
+  Kutu(o, konum, {380, 150});
+  auto& zemin = o.AddComponent<ui::Image>();
+  zemin.sprite = "button_bg";
+  zemin.SetColor(renk);
+  auto& b = o.AddComponent<ui::Button>();
+  // The economy is reached when pressed, so a reloaded scene's new manager is the one paid.
+  b.onClick.AddPersistentListener([islem] {
+    if (MoneyManager* m = MoneyManager::instance.get()) (m->*islem)();
+  });
+  Yazi(o, "Yazi", metin, 46, {0, 0}, {360, 140}, kBeyaz, true);
+  return b;
+}
+
+}  // namespace
+
+void BuildOfflinePanel(engine::GameObject& canvas, UIManager& ekran) {
+  // A full-screen veil: taps meant for the screen below stop here while the panel is up.
+  engine::GameObject& panel = canvas.CreateChild("OfflinePanel");
+  panel.AddComponent<ui::RectTransform>().StretchToParent();
+  panel.AddComponent<ui::Image>().SetColor(kKaraPerde);
+
+  engine::GameObject& kutu = panel.CreateChild("Kutu");
+  Kutu(kutu, {0, 40}, {920, 760});
+  auto& zemin = kutu.AddComponent<ui::Image>();
+  zemin.sprite = "panel_bg";
+  zemin.SetColor(kLacivert);
+
+  engine::GameObject& altin = kutu.CreateChild("Altin");
+  Kutu(altin, {0, 250}, {150, 150});
+  auto& resim = altin.AddComponent<ui::Image>();
+  resim.sprite = "coin";
+  resim.raycastTarget = false;
+
+  Yazi(kutu, "Baslik", "Tekrar Hoş Geldin Patron!", 54, {0, 120}, {860, 80}, kAltin, true);
+  ui::Label& tutar =
+      Yazi(kutu, "OfflineKazancYazisi", "Siz Yokken: ", 48, {0, 10}, {860, 120}, kBeyaz, false);
+  Yazi(kutu, "Aciklama", "İşletmelerin sen yokken de çalıştı.", 34, {0, -80}, {860, 60},
+       {0.75f, 0.8f, 0.9f, 1}, false);
+
+  Dugme(kutu, "NormalAlButonu", "TOPLA", {-210, -250}, kYesil,
+        &MoneyManager::OfflineKazanciNormalAl);
+  Dugme(kutu, "IkiyeKatlaButonu", "2 KATI AL", {210, -250}, kAltin,
+        &MoneyManager::OfflineKazanciIkiyeKatla);
+
+  // Hidden until there is something to collect.
+  panel.SetActive(false);
+  ekran.offlinePanel = panel.ref();
+  ekran.offlineKazancYazisi = tutar.ref<ui::Label>();
+}
+
+}  // namespace game
