@@ -87,56 +87,10 @@ std::string StatisticsManager::BorsaOranHesapla() const {
   return "%" + engine::text::Fixed(oran, 1, engine::Culture::current());
 }
 
-namespace {
-
-bool Rakam(char c) {
-  return c >= '0' && c <= '9';
-}
-
-// The culture's date and time separators, read off its own date-time text of a known moment
-// (22 Nov 2033 13:44): the first run between two digit runs, and the run just before "44".
-void AyiraclariBul(const engine::Culture& c, std::string& tarih, std::string& saat) {
-  tarih = "/";
-  saat = ":";
-  int64_t ticks =
-      engine::DateTime::FromParts(2033, 11, 22, 13, 44, 55, engine::DateKind::Local).ticks;
-  std::string s = c.FormatDateTime(ticks);
-  struct Parca {
-    bool rakam;
-    std::string metin;
-  };
-  std::vector<Parca> parcalar;
-  for (char ch : s) {
-    bool r = Rakam(ch);
-    if (parcalar.empty() || parcalar.back().rakam != r) parcalar.push_back({r, ""});
-    parcalar.back().metin += ch;
-  }
-  auto uygun = [](const std::string& a) {
-    if (a.empty() || a.size() > 4) return false;
-    for (char ch : a)
-      if (ch == ' ' || Rakam(ch) || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'))
-        return false;
-    return true;
-  };
-  for (size_t i = 0; i + 2 < parcalar.size(); ++i) {
-    if (parcalar[i].rakam && !parcalar[i + 1].rakam && parcalar[i + 2].rakam) {
-      if (uygun(parcalar[i + 1].metin)) tarih = parcalar[i + 1].metin;
-      break;
-    }
-  }
-  for (size_t i = 2; i < parcalar.size(); ++i) {
-    if (parcalar[i].rakam && parcalar[i].metin == "44" && parcalar[i - 2].rakam) {
-      if (uygun(parcalar[i - 1].metin)) saat = parcalar[i - 1].metin;
-      break;
-    }
-  }
-}
-
-}  // namespace
-
 std::string StatisticsManager::KurulusTarihiFormatla(int64_t localTicks) {
-  std::string tarihAyiraci, saatAyiraci;
-  AyiraclariBul(engine::Culture::current(), tarihAyiraci, saatAyiraci);
+  const engine::Culture& c = engine::Culture::current();
+  const std::string& tarihAyiraci = c.dateSeparator();
+  const std::string& saatAyiraci = c.timeSeparator();
   engine::DateTime t{localTicks, engine::DateKind::Local};
   std::string yil = std::to_string(t.year());
   while (yil.size() < 4) yil = "0" + yil;

@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "economy_fixture.h"
+#include "engine/DateTime.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace {
+
+using game::StatisticsData;
+using game::StatisticsManager;
+
+const std::vector<std::string> kMemberOrder = {
+    "toplamKazanilanServet",    "zirveSaniyelikGelir",
+    "anlikEnYuksekKasa",        "halkaArzSayisi",
+    "tiklamadanGelenNakit",     "pasifUretimdenGelenNakit",
+    "cevrimdisiKazanilanNakit", "enBuyukTekTikKazanci",
+    "binalaraHarcananPara",     "yukseltmelereHarcananPara",
+    "zentaraKurulusTarihi",     "aktifCEOMesaisiSaniye",
+    "toplamTiklamaSayisi",      "buTurTiklamaSayisi",
+    "enHizliHalkaArzSuresi",    "sahipOlunanToplamBina",
+    "maksimumBinaSeviyesi",     "kullanilanToplamYetenek",
+    "enCokKullanilanYetenek",   "zamanMakinesiKullanimi",
+    "borsaToplamKari",          "borsaToplamZarari",
+    "enBuyukBorsaVurgunu",      "borsaBasariliIslem",
+    "borsaToplamIslem",         "izlenenToplamReklam",
+    "reklamdanDusenGC",         "kazanilanToplamGC",
+    "harcananToplamGC",         "satinAlinanMagazaUrunu",
+};
+
+StatisticsData Filled() {
+  StatisticsData d;
+  d.toplamKazanilanServet = 1234567.891;
+  d.zirveSaniyelikGelir = 0.1;
+  d.anlikEnYuksekKasa = 1e300;
+  d.halkaArzSayisi = 3;
+  d.tiklamadanGelenNakit = 2.0 / 3;
+  d.pasifUretimdenGelenNakit = 5e-324;
+  d.cevrimdisiKazanilanNakit = 7;
+  d.enBuyukTekTikKazanci = 1000;
+  d.binalaraHarcananPara = 263.2310321120025;
+  d.yukseltmelereHarcananPara = 921.5683717320766;
+  d.zentaraKurulusTarihi = "01.06.2026 15:00";
+  d.aktifCEOMesaisiSaniye = 90061.123456789;
+  d.toplamTiklamaSayisi = 9007199254740993LL;  // beyond the integers a double holds
+  d.buTurTiklamaSayisi = std::numeric_limits<int64_t>::max();
+  d.enHizliHalkaArzSuresi = 1.1f;
+  d.sahipOlunanToplamBina = 250;
+  d.maksimumBinaSeviyesi = 19;
+  d.kullanilanToplamYetenek = -4;
+  d.enCokKullanilanYetenek = "Hızlı İşlemler \"özel\"";
+  d.zamanMakinesiKullanimi = 2;
+  d.borsaToplamKari = 10.5;
+  d.borsaToplamZarari = 3.25;
+  d.enBuyukBorsaVurgunu = 8;
+  d.borsaBasariliIslem = 1;
+  d.borsaToplamIslem = 3;
+  d.izlenenToplamReklam = 12;
+  d.reklamdanDusenGC = 5;
+  d.kazanilanToplamGC = 105;
+  d.harcananToplamGC = 60;
+  d.satinAlinanMagazaUrunu = std::numeric_limits<int32_t>::min();
+  return d;
+}
+
+void ExpectSame(const StatisticsData& a, const StatisticsData& b) {
+  engine::Json ja = game::StatisticsDataToJson(a), jb = game::StatisticsDataToJson(b);
+  for (auto it = ja.begin(); it != ja.end(); ++it) EXPECT_EQ(*it, jb[it.key()]) << it.key();
+  EXPECT_EQ(a.aktifCEOMesaisiSaniye, b.aktifCEOMesaisiSaniye);
+  EXPECT_EQ(a.enHizliHalkaArzSuresi, b.enHizliHalkaArzSuresi);
+  EXPECT_EQ(a.toplamTiklamaSayisi, b.toplamTiklamaSayisi);
+  EXPECT_EQ(a.pasifUretimdenGelenNakit, b.pasifUretimdenGelenNakit);
+}
+
+TEST(StatisticsJson, MembersInDeclarationOrderAsCompactText) {
+  std::string text = game::StatisticsDataToJson(Filled()).dump();
+  EXPECT_EQ(text.find('\n'), std::string::npos);
+  EXPECT_EQ(text.find(": "), std::string::npos);
+  EXPECT_EQ(text.substr(0, 25), "{\"toplamKazanilanServet\":");
+  engine::Json j = engine::Json::parse(text);
+  std::vector<std::string> names;
+  for (auto it = j.begin(); it != j.end(); ++it) names.push_back(it.key());
+  EXPECT_EQ(names, kMemberOrder);
+  EXPECT_TRUE(j["halkaArzSayisi"].is_number_integer());
+  EXPECT_TRUE(j["toplamTiklamaSayisi"].is_number_integer());
+  EXPECT_TRUE(j["zentaraKurulusTarihi"].is_string());
+  // A fresh record: numbers at 0, texts empty.
+  engine::Json fresh = game::StatisticsDataToJson(StatisticsData{});
+  EXPECT_EQ(fresh["enCokKullanilanYetenek"], "");
+  EXPECT_EQ(fresh["toplamKazanilanServet"], 0);
+}
+
+TEST(StatisticsJson, EveryValueReadsBackEqual) {
+  StatisticsData d = Filled();
+  std::string text = game::StatisticsDataToJson(d).dump();
+  StatisticsData back = game::StatisticsDataFromJson(engine::Json::parse(text));
+  ExpectSame(d, back);
+}
+
+TEST(StatisticsJson, NonFiniteValuesAreStoredAsNumbers) {
+  StatisticsData d;
+  d.toplamKazanilanServet = std::numeric_limits<double>::infinity();
+  d.borsaToplamZarari = std::nan("");
+  std::string text = game::StatisticsDataToJson(d).dump();
+  EXPECT_EQ(text.find("null"), std::string::npos);
+  StatisticsData back = game::StatisticsDataFromJson(engine::Json::parse(text));
+  EXPECT_EQ(back.toplamKazanilanServet, std::numeric_limits<double>::max());
+  EXPECT_EQ(back.borsaToplamZarari, 0);
+}
+
+TEST(StatisticsJson, UnknownMembersIgnoredMissingOnesAtDefaults) {
+  const char* text =
+      R"({"yeniAlan":5,"halkaArzSayisi":4,"zentaraKurulusTarihi":null,)"
+      R"("toplamTiklamaSayisi":"çok","borsaToplamIslem":1.0,"maksimumBinaSeviyesi":3e10,)"
+      R"("enCokKullanilanYetenek":"Hız","reklamdanDusenGC":2.5,"iç":{"a":1}})";
+  StatisticsData d = game::StatisticsDataFromJson(engine::Json::parse(text));
+  EXPECT_EQ(d.halkaArzSayisi, 4);
+  EXPECT_EQ(d.borsaToplamIslem, 1);
+  EXPECT_EQ(d.enCokKullanilanYetenek, "Hız");
+  // Wrong types and values that do not fit keep the default.
+  EXPECT_EQ(d.toplamTiklamaSayisi, 0);
+  EXPECT_EQ(d.maksimumBinaSeviyesi, 0);
+  EXPECT_EQ(d.reklamdanDusenGC, 0);
+  EXPECT_EQ(d.zentaraKurulusTarihi, "");
+  EXPECT_EQ(d.toplamKazanilanServet, 0);
+  EXPECT_EQ(d.satinAlinanMagazaUrunu, 0);
+}
+
+using Statistics = EconomyFixture;
+
+TEST_F(Statistics, StoredRecordLoadsAtCreation) {
+  prefs().SetString(StatisticsManager::kKey, game::StatisticsDataToJson(Filled()).dump());
+  LoadGame();
+  StatisticsData expected = Filled();
+  expected.aktifCEOMesaisiSaniye += 1.0f / 60;
+  ExpectSame(sm().data, expected);
+  // A stored founding date is never replaced.
+  EXPECT_EQ(sm().data.zentaraKurulusTarihi, "01.06.2026 15:00");
+}
+
+// A damaged text leaves a fresh record, is logged, and loses nothing else.
+TEST_F(Statistics, DamagedTextsLeaveAFreshRecord) {
+  const char* texts[] = {"",          "not json", "{\"halkaArzSayisi\":", "[1,2,3]", "42",
+                         "\"metin\"", "null"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    prefs().DeleteAll();
+    prefs().SetString("Nakit", "250");
+    prefs().SetString(StatisticsManager::kKey, text);
+    engine::LogCapture log;
+    LoadGame();
+    EXPECT_TRUE(log.Contains("İstatistik"));
+    EXPECT_EQ(sm().data.halkaArzSayisi, 0);
+    EXPECT_EQ(sm().data.toplamTiklamaSayisi, 0);
+    EXPECT_FALSE(sm().data.zentaraKurulusTarihi.empty());
+    EXPECT_EQ(mm().nakit, 250);
+    // Counting goes on and the next save writes a whole record.
+    mm().ElleParaKazan();
+    EXPECT_EQ(sm().data.toplamTiklamaSayisi, 1);
+    sm().VerileriKaydet();
+    auto j = engine::Json::parse(prefs().GetString(StatisticsManager::kKey));
+    EXPECT_EQ(j["toplamTiklamaSayisi"], 1);
+  }
+}
+
+TEST_F(Statistics, FoundingDateOfTheFirstStartInTheCulturesPattern) {
+  // 2026-06-01 12:00 UTC, three hours ahead locally.
+  clock->SetOffset(3 * 3600 * engine::kTicksPerSecond);
+  LoadGame();
+  EXPECT_EQ(sm().data.zentaraKurulusTarihi, "01.06.2026 15:00");
+  engine.SetCulture(engine::Culture::FromName("en-US"));
+  prefs().DeleteAll();
+  LoadGame();
+  EXPECT_EQ(sm().data.zentaraKurulusTarihi, "01/06/2026 15:00");
+  // Not stored until the next save.
+  EXPECT_FALSE(prefs().HasKey(StatisticsManager::kKey));
+}
+
+TEST_F(Statistics, SavedWhenGoingToTheBackgroundAndAtQuit) {
+  LoadGame();
+  mm().ElleParaKazan();
+  engine.SetBackground(true);
+  auto j = engine::Json::parse(prefs().GetString(StatisticsManager::kKey, "{}"));
+  EXPECT_EQ(j["toplamTiklamaSayisi"], 1);
+  EXPECT_TRUE(prefs().HasKey("Nakit"));  // the economy saves too
+  engine.SetBackground(false);
+  mm().ElleParaKazan();
+  prefs().DeleteAll();
+  engine.Quit();
+  j = engine::Json::parse(prefs().GetString(StatisticsManager::kKey, "{}"));
+  EXPECT_EQ(j["toplamTiklamaSayisi"], 2);
+  EXPECT_EQ(prefs().GetString("Nakit"), "20");
+}
+
+TEST(StatisticsTexts, PlayTime) {
+  struct Case {
+    double seconds;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, "00s 00dk"},        {59, "00s 00dk"},
+      {59.9996, "00s 01dk"},  {3725, "01s 02dk"},
+      {86399, "23s 59dk"},    {86400, "1g 00s 00dk"},
+      {90061, "1g 01s 01dk"}, {12 * 86400.0, "12g 00s 00dk"},
+      {-5, "00s 00dk"},       {std::nan(""), "00s 00dk"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StatisticsManager::ZamanFormatla(c.seconds), c.text) << c.seconds;
+  // Absurdly long play times still give a number of days.
+  std::string huge = StatisticsManager::ZamanFormatla(std::numeric_limits<double>::infinity());
+  EXPECT_NE(huge.find("g "), std::string::npos);
+}
+
+TEST_F(Statistics, PanelEntriesOfAFirstStart) {
+  LoadGame();
+  auto entries = sm().PanelGirdileri();
+  ASSERT_EQ(entries.size(), 31u);
+  int headers = 0;
+  for (const auto& e : entries) headers += e.kategoriBasligiMi;
+  EXPECT_EQ(headers, 3);
+  EXPECT_EQ(entries[0].baslik, "--- FİNANSAL İMPARATORLUK ---");
+  EXPECT_EQ(entries[1].deger, "0,0 $");
+  EXPECT_EQ(entries[2].deger, "0,0 $ /sn");
+  EXPECT_EQ(entries[4].deger, "0 Kez");
+  EXPECT_EQ(entries[12].baslik, "Zentara Kuruluş Tarihi");
+  EXPECT_EQ(entries[12].deger, sm().data.zentaraKurulusTarihi);
+  EXPECT_EQ(entries[13].deger, "00s 00dk");
+  EXPECT_EQ(entries[17].deger, "Lv. 0");
+  EXPECT_EQ(entries[24].baslik, "Borsa Başarı Oranı");
+  EXPECT_EQ(entries[24].deger, "%0");
+  EXPECT_EQ(entries[28].deger, "0 GC");
+  EXPECT_EQ(entries[30].baslik, "Satın Alınan Mağaza Ürünü");
+}
+
+TEST_F(Statistics, PanelValuesFollowTheRecordAndTheCulture) {
+  LoadGame();
+  auto& d = sm().data;
+  d.borsaBasariliIslem = 1;
+  d.borsaToplamIslem = 3;
+  d.toplamTiklamaSayisi = 1234567;
+  d.toplamKazanilanServet = 1234567;
+  auto entries = sm().PanelGirdileri();
+  EXPECT_EQ(entries[24].deger, "%33,3");
+  EXPECT_EQ(entries[14].deger, "1.234.567");
+  EXPECT_EQ(entries[1].deger, "1,23 M $");
+  // Without the economy, money is written with up to two decimals.
+  engine::Scene::DestroyNow(*engine.scenes().active()->Find("Managers/MoneyManager"));
+  d.toplamKazanilanServet = 1234.5;
+  EXPECT_EQ(sm().PanelGirdileri()[1].deger, "1234,5");
+  engine.SetCulture(engine::Culture::FromName("en-US"));
+  EXPECT_EQ(sm().PanelGirdileri()[24].deger, "%33.3");
+}
+
+}  // namespace
