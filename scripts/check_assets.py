@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Checks the pictures in assets/images/ the way the game loads them.
+"""Checks the pictures in assets/images/ and the sounds in assets/sounds/ the way the game loads them.
 
 Every SVG is
   - linted for what the game's loader (SDL2_image, i.e. nanosvg) cannot draw: text, filters,
@@ -8,6 +8,8 @@ Every SVG is
   - rasterized by rsvg-convert as a reference and compared with the SDL2_image picture, because
     nanosvg silently drops what it does not support and a large difference means exactly that.
 A contact sheet of all pictures is written too, for looking at them side by side.
+Every WAV is checked for its format (44.1 kHz mono 16-bit), length, clipping, clicks at its ends
+(effects) or at the seam (the music loop), and loaded through SDL2_mixer; its waveform is drawn.
 
 Usage: scripts/check_assets.py [OUT_DIR]   (default build/asset_check; PNGs are never committed)
 Exit code 0 when every picture passes.
@@ -18,12 +20,19 @@ import ctypes.util
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
+import wave
 import xml.etree.ElementTree as ET
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 IMAGES = os.path.join(ROOT, "assets", "images")
+SOUNDS = os.path.join(ROOT, "assets", "sounds")
+# Every sound the game plays, with the range its length must fall in (seconds).
+SOUND_LENGTHS = {"tap": (0.04, 0.1), "coin": (0.2, 0.4), "level_up": (0.5, 0.9),
+                 "error": (0.1, 0.2), "music": (20.0, 30.0)}
+MUSIC_MAX_BYTES = 2_500_000
 
 # Every picture the game refers to, with its viewBox size.
 EXPECTED = {}
@@ -192,6 +201,99 @@ def contact_sheet(sdl, img, surfaces, out_path, cell=160, cols=8):
     sdl.SDL_FreeSurface(sheet)
 
 
+def read_wav(path):
+    with wave.open(path, "rb") as w:
+        fmt = (w.getframerate(), w.getnchannels(), w.getsampwidth())
+        raw = w.readframes(w.getnframes())
+    if fmt[2] != 2:
+        return fmt, []
+    return fmt, list(struct.unpack("<%dh" % (len(raw) // 2), raw))
+
+
+def check_sound(name, path):
+    problems = []
+    fmt, x = read_wav(path)
+    if fmt != (44100, 1, 2):
+        return [f"format {fmt} is not 44100 Hz, mono, 16-bit"], ""
+    seconds = len(x) / 44100.0
+    lo, hi = SOUND_LENGTHS[name]
+    if not lo <= seconds <= hi:
+        problems.append(f"{seconds:.3f} s is outside {lo}..{hi} s")
+    peak = max((abs(v) for v in x), default=0)
+    if peak >= 32767:
+        problems.append("clips (a sample at full scale)")
+    if peak < 3000:
+        problems.append("(almost) silent")
+    if name == "music":
+        if os.path.getsize(path) > MUSIC_MAX_BYTES:
+            problems.append(f"{os.path.getsize(path)} bytes is over {MUSIC_MAX_BYTES}")
+        # a seamless loop steps from the last sample to the first no more than its neighbours do
+        seam = abs(x[0] - x[-1])
+        near = max(abs(x[-1] - x[-2]), abs(x[1] - x[0]))
+        if seam > 1.5 * near + 64:
+            problems.append(f"loop seam jumps by {seam} (neighbours {near})")
+    else:
+        edge = max(abs(x[0]), abs(x[-1]))
+        if edge > 0.01 * 32767:
+            problems.append(f"starts or ends away from silence ({edge}): it would click")
+    return problems, f"{seconds:6.3f} s  peak {peak / 32767:4.0%}"
+
+
+def waveform(sdl, img, x, out_path, width=800, height=120):
+    sheet = sdl.SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, RGBA32)
+    sdl.SDL_FillRect(sheet, None, 0xFF30160B)
+    per = max(1, len(x) // width)
+    for col in range(width):
+        chunk = x[col * per:(col + 1) * per] or [0]
+        top = int(height / 2 - max(chunk) / 32768 * height / 2)
+        bottom = int(height / 2 - min(chunk) / 32768 * height / 2)
+        sdl.SDL_FillRect(sheet, ctypes.byref(SDL_Rect(col, top, 1, max(1, bottom - top))),
+                         0xFF42C5F5)
+    img.IMG_SavePNG(sheet, out_path.encode())
+    sdl.SDL_FreeSurface(sheet)
+
+
+def open_mixer(sdl):
+    """SDL2_mixer on the dummy audio driver, so the check runs on machines without sound."""
+    os.environ.setdefault("SDL_AUDIODRIVER", "dummy")
+    mix = ctypes.CDLL(ctypes.util.find_library("SDL2_mixer-2.0") or "libSDL2_mixer-2.0.so.0")
+    sdl.SDL_Init.argtypes = [ctypes.c_uint32]
+    sdl.SDL_RWFromFile.restype = ctypes.c_void_p
+    sdl.SDL_RWFromFile.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
+    mix.Mix_LoadWAV_RW.restype = ctypes.c_void_p
+    mix.Mix_LoadWAV_RW.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    mix.Mix_FreeChunk.argtypes = [ctypes.c_void_p]
+    if sdl.SDL_Init(0x10) != 0 or mix.Mix_OpenAudio(44100, 0x8010, 1, 1024) != 0:
+        return None, sdl.SDL_GetError().decode()
+    return mix, ""
+
+
+def check_sounds(sdl, img, out):
+    failures = 0
+    mix, err = open_mixer(sdl)
+    if not mix:
+        print(f"note: SDL2_mixer could not open the dummy device ({err}); not loading sounds")
+    for name in SOUND_LENGTHS:
+        path = os.path.join(SOUNDS, name + ".wav")
+        if not os.path.exists(path):
+            print(f"MISSING {name}.wav")
+            failures += 1
+            continue
+        problems, info = check_sound(name, path)
+        if mix:
+            chunk = mix.Mix_LoadWAV_RW(sdl.SDL_RWFromFile(path.encode(), b"rb"), 1)
+            if chunk:
+                mix.Mix_FreeChunk(chunk)
+            else:
+                problems.append(f"SDL2_mixer failed: {sdl.SDL_GetError().decode()}")
+        waveform(sdl, img, read_wav(path)[1], os.path.join(out, f"_wave_{name}.png"))
+        print(f"{'FAIL' if problems else 'ok  '} {name + '.wav':18s} {info}")
+        for p in problems:
+            print(f"     - {p}")
+        failures += bool(problems)
+    return failures
+
+
 def main():
     out = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build",
                                                                              "asset_check"))
@@ -247,7 +349,9 @@ def main():
     for s in sheets["icons"] + sheets["large"]:
         sdl.SDL_FreeSurface(s)
     print(f"{len(present)} pictures, {failures} with problems; PNGs in {out}")
-    return 1 if failures else 0
+    sound_failures = check_sounds(sdl, img, out)
+    print(f"{len(SOUND_LENGTHS)} sounds, {sound_failures} with problems")
+    return 1 if failures or sound_failures else 0
 
 
 if __name__ == "__main__":
