@@ -1,0 +1,104 @@
+// The investment rows: building or reusing them under the list parent, binding their buy
+// buttons, and refreshing their texts.
+#include <string>
+
+#include "engine/Template.h"
+#include "game/economy/MoneyManager.h"
+#include "game/economy/YatirimManager.h"
+#include "game/interface/UIManager.h"
+#include "game/interface/YatirimItemUI.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+
+namespace game {
+
+namespace {
+
+// The row's icon: the first image below the root, hidden ones included, whose object is named
+// "Image".
+ui::Image* SatirIkonu(const engine::GameObject& obj, const engine::GameObject& root) {
+  if (&obj != &root && obj.name() == "Image")
+    if (ui::Image* img = obj.GetComponent<ui::Image>()) return img;
+  for (const auto& child : obj.children())
+    if (ui::Image* img = SatirIkonu(*child, root)) return img;
+  return nullptr;
+}
+
+ui::Button* SatirButonu(engine::GameObject& row) {
+  if (YatirimItemUI* view = row.GetComponent<YatirimItemUI>())
+    if (ui::Button* b = view->satinAlButonu.get()) return b;
+  return row.GetComponent<ui::Button>();
+}
+
+void Yaz(const engine::Ref<ui::Label>& label, const std::string& text) {
+  if (ui::Label* l = label.get()) l->SetText(text);
+}
+
+}  // namespace
+
+void UIManager::ListeyiOlustur() {
+  YatirimManager* ym = YatirimManager::instance.get();
+  if (!ym) return;
+  engine::GameObject* parent = yatirimListesiParent.get();
+  if (parent && (mevcutPanelIndex == -1 || mevcutPanelIndex == 0)) {
+    size_t c = parent->childCount();
+    size_t n = ym->yatirimlar.size();
+    const engine::Template& sablon = yatirimItemPrefab ? yatirimItemPrefab : butonPrefab;
+    for (size_t i = 0; i < n; ++i) {
+      engine::GameObject* row = i < c ? parent->child(i) : engine::Instantiate(sablon, *parent);
+      // Without a template no row can be made; the refresh skips investments without a row.
+      if (!row) break;
+      ui::Button* button = SatirButonu(*row);
+      if (!button) continue;
+      button->onClick.RemoveAllListeners();
+      int butonIndeksi = static_cast<int>(i);
+      button->onClick.AddListener([butonIndeksi] {
+        if (YatirimManager* m = YatirimManager::instance.get()) m->SatinalYatirim(butonIndeksi);
+      });
+    }
+    for (size_t i = c; i > n; --i) engine::Destroy(*parent->child(i - 1));
+  }
+  // The market list joins here once the market exists in the scene.
+  ButonlariGuncelle();
+}
+
+void UIManager::ButonlariGuncelle() {
+  YatirimManager* ym = YatirimManager::instance.get();
+  MoneyManager* mm = MoneyManager::instance.get();
+  if (!ym || !mm) return;
+  engine::GameObject* parent = yatirimListesiParent.get();
+  if (!parent || !parent->activeInHierarchy()) return;
+
+  for (size_t i = 0; i < ym->yatirimlar.size(); ++i) {
+    const YatirimTanimi& y = ym->yatirimlar[i];
+    int n = mm->GetMiktar(mm->nakit, y.maliyet, y.fiyatArtisOrani);
+    double cost = mm->ToplamMaliyetHesapla(y.maliyet, y.fiyatArtisOrani, n);
+    if (i >= parent->childCount()) continue;
+    engine::GameObject& row = *parent->child(i);
+
+    if (i < yatirimIkonListesi.size() && !yatirimIkonListesi[i].empty())
+      if (ui::Image* icon = SatirIkonu(row, row)) icon->sprite = yatirimIkonListesi[i];
+
+    YatirimItemUI* view = row.GetComponent<YatirimItemUI>();
+    if (!view) continue;
+
+    Yaz(view->isimVeSeviyeYazisi, "<b>" + y.yatirimAdi + "</b> Lvl " + std::to_string(y.seviye));
+    double m = mm->ToplamNetCarpan();
+    int adet = n > 0 ? n : 1;
+    double simdi = m * (y.saniyelikGetiri * y.seviye);
+    double sonra = m * (y.saniyelikGetiri * (adet + y.seviye));
+    if (y.seviye != 0)
+      Yaz(view->getiriYazisi, "Getiri: " + MoneyManager::ParaFormatla(simdi) +
+                                  "/s -> <color=#00FF00>" + MoneyManager::ParaFormatla(sonra) +
+                                  "/s</color>");
+    else
+      Yaz(view->getiriYazisi,
+          "Getiri: <color=#00FF00>" + MoneyManager::ParaFormatla(sonra) + "/s</color>");
+    Yaz(view->fiyatYazisi, MoneyManager::ParaFormatla(n <= 0 ? y.maliyet : cost));
+    Yaz(view->miktarYazisi, n <= 0 ? std::string("+1 Al") : "+" + std::to_string(n) + " Al");
+    if (ui::Button* b = view->satinAlButonu.get()) b->SetInteractable(n >= 1 && mm->nakit >= cost);
+  }
+}
+
+}  // namespace game
