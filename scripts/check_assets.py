@@ -90,6 +90,10 @@ def load_sdl():
     sdl.SDL_UpperBlitScaled.argtypes = [ctypes.POINTER(SDL_Surface), ctypes.POINTER(SDL_Rect),
                                         ctypes.POINTER(SDL_Surface), ctypes.POINTER(SDL_Rect)]
     sdl.SDL_SetSurfaceBlendMode.argtypes = [ctypes.POINTER(SDL_Surface), ctypes.c_int]
+    sdl.SDL_RWFromFile.restype = ctypes.c_void_p
+    sdl.SDL_RWFromFile.argtypes = [ctypes.c_char_p, ctypes.c_char_p]
+    img.IMG_LoadSizedSVG_RW.restype = ctypes.POINTER(SDL_Surface)
+    img.IMG_LoadSizedSVG_RW.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
     return sdl, img
 
 
@@ -101,6 +105,18 @@ def load_rgba(sdl, img, path):
     conv = sdl.SDL_ConvertSurfaceFormat(surf, RGBA32, 0)
     sdl.SDL_FreeSurface(surf)
     return conv, ""
+
+
+def load_sized_rgba(sdl, img, path, w, h):
+    """Rasterizes an SVG at a given size, as the game does for pictures drawn larger."""
+    rw = sdl.SDL_RWFromFile(path.encode(), b"rb")
+    surf = img.IMG_LoadSizedSVG_RW(rw, w, h)
+    sdl.SDL_RWclose(ctypes.c_void_p(rw))
+    if not surf:
+        return None
+    conv = sdl.SDL_ConvertSurfaceFormat(surf, RGBA32, 0)
+    sdl.SDL_FreeSurface(surf)
+    return conv
 
 
 def pixels(surf):
@@ -336,6 +352,21 @@ def main():
                         problems.append(f"nanosvg and rsvg disagree (mean diff {d:.1f}): "
                                         "something is not supported by the game's loader")
                     sdl.SDL_FreeSurface(ref)
+                # drawn larger than its design size, the game rasterizes it again, scaled
+                big_png = os.path.join(out, name + ".x2.rsvg.png")
+                subprocess.run([rsvg, "-z", "2", "-o", big_png, path], check=True)
+                ref2, _ = load_rgba(sdl, img, big_png)
+                mine2 = load_sized_rgba(sdl, img, path, 2 * want[0], 2 * want[1]) if want else None
+                if ref2 and mine2:
+                    d2 = mean_diff(mine2, ref2, step=6)
+                    info += f"  at 2x {d2:5.2f}"
+                    if d2 > MAX_MEAN_DIFF:
+                        problems.append(f"at twice the size nanosvg and rsvg disagree ({d2:.1f})")
+                elif want:
+                    problems.append("SDL2_image could not rasterize it at twice the size")
+                for s2 in (ref2, mine2):
+                    if s2:
+                        sdl.SDL_FreeSurface(s2)
             big = want and max(want) > 512
             sheets["large" if big else "icons"].append(surf)
         status = "FAIL" if problems else "ok  "
