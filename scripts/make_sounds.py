@@ -141,7 +141,7 @@ def soft_square(freq, t, top=9):
 def level_up():
     """A rising C major arpeggio that rings out on the top note."""
     buf = silence(0.7)
-    notes = ((72, 0.0, 0.12), (76, 0.085, 0.12), (79, 0.17, 0.14), (84, 0.255, 0.3))
+    notes = ((72, 0.0, 0.12), (76, 0.085, 0.12), (79, 0.17, 0.14), (84, 0.255, 0.2))
     for note, start, tau in notes:
         f = midi(note)
         length = 0.7 - start
@@ -156,7 +156,7 @@ def level_up():
         mix_into(buf, int(start * RATE), tone, 1.0)
     # a faint octave sparkle on the last note
     mix_into(buf, int(0.255 * RATE), bell_tone(midi(96), 0.445, 0.12, ((1.0, 1.0),)), 0.18)
-    return normalise(fade_edges(buf, 0.0005, 0.05), 0.8)
+    return normalise(fade_edges(buf, 0.0005, 0.08), 0.8)
 
 
 def error():
