@@ -219,8 +219,8 @@ std::string Culture::ToUpper(std::string_view text) const {
 }
 
 // The culture's date-time formats, made once: the written form, then the readings tried in turn
-// (the written form, the same date with minutes only, the date alone). ICU formats and parses
-// on a copy of its calendar, so const use is safe.
+// (the written form, the same date with minutes only, the date alone, ISO 8601). ICU formats and
+// parses on a copy of its calendar, so const use is safe.
 struct Culture::Formats {
   std::unique_ptr<icu::SimpleDateFormat> write;
   std::vector<std::unique_ptr<icu::SimpleDateFormat>> read;
@@ -238,6 +238,13 @@ std::shared_ptr<const Culture::Formats> Culture::MakeFormats(const std::string& 
     fmt->setLenient(false);
     UErrorCode st = U_ZERO_ERROR;
     fmt->setBooleanAttribute(UDAT_PARSE_ALLOW_WHITESPACE, true, st);
+    f->read.push_back(std::move(fmt));
+  }
+  // ISO 8601 in every culture, as .NET reads it: a form that survives a change of culture.
+  for (const char16_t* iso : {u"yyyy-MM-dd'T'HH:mm:ss", u"yyyy-MM-dd HH:mm:ss"}) {
+    auto fmt = MakeFormat(icu::Locale::getRoot(), icu::UnicodeString(iso));
+    if (!fmt) continue;
+    fmt->setLenient(false);
     f->read.push_back(std::move(fmt));
   }
   return f;

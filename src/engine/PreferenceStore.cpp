@@ -152,7 +152,39 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
 }
 
 PreferenceStore::~PreferenceStore() {
+  CloseDb();
+}
+
+void PreferenceStore::CloseDb() {
+  for (sqlite3_stmt** s : {&begin_, &commit_, &clear_, &delete_, &upsert_}) {
+    sqlite3_finalize(*s);
+    *s = nullptr;
+  }
   if (db_ != nullptr) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+bool PreferenceStore::Prepare() {
+  struct Item {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  };
+  const Item items[] = {
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&clear_, "DELETE FROM prefs"},
+      {&delete_, "DELETE FROM prefs WHERE key = ?1"},
+      {&upsert_,
+       "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+       "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+  };
+  for (const Item& item : items) {
+    if (sqlite3_prepare_v3(db_, item.sql, -1, SQLITE_PREPARE_PERSISTENT, item.stmt, nullptr) !=
+        SQLITE_OK) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool PreferenceStore::Open() {
@@ -174,8 +206,9 @@ bool PreferenceStore::Open() {
     sqlite3_extended_result_codes(db_, 1);
     if (!CheckDatabase(db_, why)) return false;
     // WAL with a sync at every commit: a crash at any moment leaves the last commit whole.
+    // Statement journals in memory: on a file each upsert opens a temporary pager and its cache.
     if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
-        !Exec(db_, kCreateTable)) {
+        !Exec(db_, "PRAGMA temp_store=MEMORY") || !Exec(db_, kCreateTable) || !Prepare()) {
       why = ErrorOf(db_);
       return false;
     }
@@ -184,10 +217,7 @@ bool PreferenceStore::Open() {
 
   std::string why;
   if (tryOpen(why)) return true;
-  if (db_ != nullptr) {
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-  }
+  CloseDb();
   std::string aside = MoveAside(path_);
   if (aside.empty()) {
     Log::Error("Preference store " + path_ + " is unusable (" + why +
@@ -199,10 +229,7 @@ bool PreferenceStore::Open() {
              " and started empty");
   std::string again;
   if (tryOpen(again)) return true;
-  if (db_ != nullptr) {
-    sqlite3_close_v2(db_);
-    db_ = nullptr;
-  }
+  CloseDb();
   Log::Error("Preference store " + path_ + " cannot be created (" + again +
              "); keeping preferences in memory only");
   return false;
@@ -309,44 +336,38 @@ bool PreferenceStore::Save() {
   auto fail = [this](const std::string& what) {
     Log::Error("Preference store " + path_ + ": save failed at " + what + " (" + ErrorOf(db_) +
                ")");
-    Exec(db_, "ROLLBACK");
+    for (sqlite3_stmt* st : {begin_, commit_, clear_, delete_, upsert_}) sqlite3_reset(st);
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     return false;
   };
+  auto run = [](sqlite3_stmt* st) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    return rc == SQLITE_DONE;
+  };
 
-  if (!Exec(db_, "BEGIN IMMEDIATE")) return fail("begin");
-  {
-    if (clearAll_) {
-      Statement clear(db_, "DELETE FROM prefs");
-      if (!clear || sqlite3_step(clear.get()) != SQLITE_DONE) return fail("delete all");
-    }
-    Statement del(db_, "DELETE FROM prefs WHERE key = ?1");
-    Statement put(db_,
-                  "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-                  "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value");
-    if (!del || !put) return fail("prepare");
-    for (const auto& [key, change] : dirty_) {
-      sqlite3_stmt* s = change ? put.get() : del.get();
-      sqlite3_reset(s);
-      sqlite3_clear_bindings(s);
-      sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-      if (change) {
-        if (const int* i = std::get_if<int>(&*change)) {
-          sqlite3_bind_text(s, 2, "int", -1, SQLITE_STATIC);
-          sqlite3_bind_int64(s, 3, *i);
-        } else if (const float* f = std::get_if<float>(&*change)) {
-          sqlite3_bind_text(s, 2, "float", -1, SQLITE_STATIC);
-          sqlite3_bind_double(s, 3, static_cast<double>(*f));
-        } else {
-          const std::string& t = std::get<std::string>(*change);
-          sqlite3_bind_text(s, 2, "string", -1, SQLITE_STATIC);
-          sqlite3_bind_text(s, 3, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-        }
+  if (!run(begin_)) return fail("begin");
+  if (clearAll_ && !run(clear_)) return fail("delete all");
+  for (const auto& [key, change] : dirty_) {
+    sqlite3_stmt* st = change ? upsert_ : delete_;
+    sqlite3_clear_bindings(st);
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (change) {
+      if (const int* i = std::get_if<int>(&*change)) {
+        sqlite3_bind_text(st, 2, "int", -1, SQLITE_STATIC);
+        sqlite3_bind_int64(st, 3, *i);
+      } else if (const float* f = std::get_if<float>(&*change)) {
+        sqlite3_bind_text(st, 2, "float", -1, SQLITE_STATIC);
+        sqlite3_bind_double(st, 3, static_cast<double>(*f));
+      } else {
+        const std::string& t = std::get<std::string>(*change);
+        sqlite3_bind_text(st, 2, "string", -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 3, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
       }
-      if (sqlite3_step(s) != SQLITE_DONE)
-        return fail(change ? "write of " + key : "delete of " + key);
     }
+    if (!run(st)) return fail(change ? "write of " + key : "delete of " + key);
   }
-  if (!Exec(db_, "COMMIT")) return fail("commit");
+  if (!run(commit_)) return fail("commit");
   dirty_.clear();
   clearAll_ = false;
   return true;

@@ -7,6 +7,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -44,9 +45,17 @@ class PreferenceStore {
   using Value = std::variant<int, float, std::string>;
   bool Open();
   void LoadAll();
+  bool Prepare();
+  void CloseDb();
   std::string path_;
   std::string setAside_;
   sqlite3* db_ = nullptr;
+  // Prepared once per connection; a flush only binds and steps them.
+  sqlite3_stmt* begin_ = nullptr;
+  sqlite3_stmt* commit_ = nullptr;
+  sqlite3_stmt* clear_ = nullptr;
+  sqlite3_stmt* delete_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
   std::map<std::string, Value, std::less<>> values_;
   std::map<std::string, std::optional<Value>, std::less<>> dirty_;  // nullopt: deleted
   bool clearAll_ = false;

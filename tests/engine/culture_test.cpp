@@ -196,7 +196,9 @@ TEST(CultureDateTime, ParseAcceptsBlanksAndShorterForms) {
   EXPECT_EQ(tr.ParseDateTime("  30.12.2026 14:05:09 "), At(2026, 12, 30, 14, 5, 9));
   EXPECT_EQ(tr.ParseDateTime("30.12.2026 14:05"), At(2026, 12, 30, 14, 5, 0));
   EXPECT_EQ(tr.ParseDateTime("30.12.2026"), At(2026, 12, 30, 0, 0, 0));
+  EXPECT_EQ(tr.ParseDateTime("2026-12-30T14:05:09"), At(2026, 12, 30, 14, 5, 9));
   Culture en = Culture::FromName("en-US");
+  EXPECT_EQ(en.ParseDateTime("2026-12-30 14:05:09"), At(2026, 12, 30, 14, 5, 9));
   // ICU's own pattern puts a narrow no-break space before PM.
   EXPECT_EQ(en.ParseDateTime("12/30/2026 2:05:09\u202FPM"), At(2026, 12, 30, 14, 5, 9));
 }
