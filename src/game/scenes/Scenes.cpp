@@ -9,6 +9,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
 }
 
 // The game scene until the loading screen exists.
-int FirstScene() { return kGameScene; }
+int FirstScene() {
+  return kGameScene;
+}
 
 }  // namespace game
