@@ -10,8 +10,10 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Template.h"
 #include "engine/Time.h"
 #include "game/economy/MoneyManager.h"
+#include "game/progress/StatItemUI.h"
 
 namespace game {
 
@@ -137,6 +139,44 @@ std::vector<StatisticsManager::PanelGirdisi> StatisticsManager::PanelGirdileri()
       {"Harcanan Toplam GC", sayi(d.harcananToplamGC) + " GC", false},
       {"Satın Alınan Mağaza Ürünü", sayi(d.satinAlinanMagazaUrunu), false},
   };
+}
+
+}  // namespace game
+
+namespace game {
+
+void StatisticsManager::IstatistikPaneliniAc() {
+  engine::GameObject* icerik = scrollContent.get();
+  if (!icerik) return;
+  // Removed at once, so that a second press in the same frame still leaves one set of rows.
+  std::vector<engine::Ref<engine::GameObject>> eskiler;
+  for (const auto& child : icerik->children()) eskiler.push_back(child->ref());
+  for (auto& eski : eskiler)
+    if (auto* o = eski.get()) engine::DestroyImmediate(*o);
+  for (const auto& g : PanelGirdileri()) {
+    if (g.kategoriBasligiMi)
+      BaslikOlustur(g.baslik);
+    else
+      SatirOlustur(g.baslik, g.deger);
+  }
+}
+
+void StatisticsManager::BaslikOlustur(const std::string& baslik) {
+  engine::GameObject* icerik = scrollContent.get();
+  if (!icerik || !statItemPrefab) return;
+  engine::GameObject* satir = engine::Instantiate(statItemPrefab, *icerik);
+  if (!satir) return;
+  satir->SetAsLastSibling();
+  if (auto* view = satir->GetComponent<StatItemUI>()) view->Kur(baslik, "", true);
+}
+
+void StatisticsManager::SatirOlustur(const std::string& baslik, const std::string& deger) {
+  engine::GameObject* icerik = scrollContent.get();
+  if (!icerik || !statItemPrefab) return;
+  engine::GameObject* satir = engine::Instantiate(statItemPrefab, *icerik);
+  if (!satir) return;
+  satir->SetAsLastSibling();
+  if (auto* view = satir->GetComponent<StatItemUI>()) view->Kur(baslik, deger, false);
 }
 
 }  // namespace game

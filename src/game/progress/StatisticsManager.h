@@ -30,6 +30,10 @@ class StatisticsManager : public engine::Component {
 
   void VerileriKaydet();
   void VerileriYukle();
+  // Rebuilds the panel's rows under scrollContent from the record as it stands.
+  void IstatistikPaneliniAc();
+  void BaslikOlustur(const std::string& baslik);
+  void SatirOlustur(const std::string& baslik, const std::string& deger);
   // One entry of the statistics panel: a section header or a title with its value.
   struct PanelGirdisi {
     std::string baslik;

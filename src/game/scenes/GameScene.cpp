@@ -2,6 +2,7 @@
 
 #include "game/scenes/MainScreenLayout.h"
 #include "game/scenes/ManagersBuilder.h"
+#include "game/scenes/StatisticsPanelBuilder.h"
 
 namespace game {
 
@@ -9,6 +10,7 @@ void BuildGameScene(engine::Scene& scene) {
   scene.CreateObject("Managers");
   BuildManagers(scene);
   BuildMainScreen(scene);
+  BuildStatisticsPanel(scene);
 }
 
 }  // namespace game
