@@ -298,4 +298,36 @@ TEST_F(Effects, WithoutACoinTemplateTheShowerFliesTapTextsAndRemovesThemWhenThei
   EXPECT_TRUE(Kopyalar("TiklamaEfekti").empty());
 }
 
+TEST_F(Effects, ChangedModeLabelPopsAndShrinksBackAndALaterPopOnTopEndsAtOne) {
+  Kur();
+  GameObject& o = katman->gameObject().parent()->CreateChild("AlimModuYazisi");
+  auto& rt = o.AddComponent<ui::RectTransform>();
+  auto& yazi = o.AddComponent<ui::Label>();
+  ekran->cokluAlimModuYazilari = {yazi.ref<ui::Label>()};
+  engine.Step(0.05f);  // the pop's first step runs at once, with this frame's time
+
+  ekran->EkraniGuncelle();
+  EXPECT_EQ(yazi.text(), "x1");
+  EXPECT_NEAR(rt.localScale.x, 1.2f, 1e-5);  // 1.3 - 0.3 * 0.05 / 0.15
+  EXPECT_NEAR(rt.localScale.y, 1.2f, 1e-5);
+  EXPECT_EQ(rt.localScale.z, 1);
+  engine.Step(0.05f);
+  EXPECT_NEAR(rt.localScale.x, 1.1f, 1e-5);
+
+  game::MoneyManager::instance->CokluAlimModunuCevir();
+  ekran->EkraniGuncelle();
+  EXPECT_EQ(yazi.text(), "x10");
+  EXPECT_NEAR(rt.localScale.x, 1.2f, 1e-5) << "the second pop starts again from 1.3";
+  engine.Step(0.05f);
+  EXPECT_NEAR(rt.localScale.x, 1.1f, 1e-5) << "the first pop is done; the second goes on";
+  engine.Step(0.05f);
+  engine.Step(0.05f);
+  EXPECT_EQ(rt.localScale, (Vec3{1, 1, 1}));
+
+  // An unchanged text does not pop again.
+  ekran->EkraniGuncelle();
+  engine.Step(0.05f);
+  EXPECT_EQ(rt.localScale, (Vec3{1, 1, 1}));
+}
+
 }  // namespace
