@@ -193,31 +193,42 @@ bool PreferenceStore::Open() {
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
-  auto tryOpen = [this](std::string& why) {
+  // busy: another connection holds the file, which says nothing about its health.
+  auto tryOpen = [this](std::string& why, bool& busy) {
+    busy = false;
+    auto failed = [&] {
+      int code = db_ != nullptr ? sqlite3_extended_errcode(db_) & 0xFF : SQLITE_CANTOPEN;
+      busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+      return false;
+    };
     int rc =
         sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
       why = ErrorOf(db_);
-      sqlite3_close_v2(db_);
-      db_ = nullptr;
-      return false;
+      return failed();
     }
     sqlite3_busy_timeout(db_, 2000);
     sqlite3_extended_result_codes(db_, 1);
-    if (!CheckDatabase(db_, why)) return false;
+    if (!CheckDatabase(db_, why)) return failed();
     // WAL with a sync at every commit: a crash at any moment leaves the last commit whole.
     // Statement journals in memory: on a file each upsert opens a temporary pager and its cache.
     if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
         !Exec(db_, "PRAGMA temp_store=MEMORY") || !Exec(db_, kCreateTable) || !Prepare()) {
       why = ErrorOf(db_);
-      return false;
+      return failed();
     }
     return true;
   };
 
   std::string why;
-  if (tryOpen(why)) return true;
+  bool busy = false;
+  if (tryOpen(why, busy)) return true;
   CloseDb();
+  if (busy) {
+    Log::Error("Preference store " + path_ + " is in use elsewhere (" + why +
+               "); left it as it is and keeping preferences in memory only");
+    return false;
+  }
   std::string aside = MoveAside(path_);
   if (aside.empty()) {
     Log::Error("Preference store " + path_ + " is unusable (" + why +
@@ -228,7 +239,7 @@ bool PreferenceStore::Open() {
   Log::Error("Preference store " + path_ + " was damaged (" + why + "); moved it to " + aside +
              " and started empty");
   std::string again;
-  if (tryOpen(again)) return true;
+  if (tryOpen(again, busy)) return true;
   CloseDb();
   Log::Error("Preference store " + path_ + " cannot be created (" + again +
              "); keeping preferences in memory only");

@@ -340,6 +340,34 @@ TEST_F(PreferenceStoreTest, CorruptedPagesAreFoundByTheCheck) {
   EXPECT_TRUE(log.Contains(store.setAsidePath()));
 }
 
+TEST_F(PreferenceStoreTest, AFileLockedElsewhereIsLeftAlone) {
+  {
+    PreferenceStore store(path_);
+    store.SetInt("Lvl", 7);
+    ASSERT_TRUE(store.Save());
+  }
+  {
+    // Another program holds the file locked for longer than the store waits.
+    Raw other(path_);
+    other.Exec("PRAGMA locking_mode=EXCLUSIVE");
+    other.Exec("BEGIN EXCLUSIVE");
+    other.Exec("UPDATE prefs SET value = 8 WHERE key = 'Lvl'");
+    LogCapture log;
+    PreferenceStore store(path_);
+    EXPECT_TRUE(store.setAsidePath().empty());
+    EXPECT_FALSE(log.lines().empty());
+    // It runs on in memory: nothing read, nothing written.
+    EXPECT_FALSE(store.HasKey("Lvl"));
+    store.SetInt("Lvl", 9);
+    EXPECT_FALSE(store.Save());
+    other.Exec("ROLLBACK");
+  }
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
+  for (const auto& name : left) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
+  EXPECT_EQ(PreferenceStore(path_).GetInt("Lvl"), 7);
+}
+
 TEST_F(PreferenceStoreTest, UnusablePlaceKeepsValuesInMemoryWithoutCrashing) {
   // The parent "folder" is a file, so nothing can be created there.
   std::ofstream(dir_ / "file") << "x";
