@@ -35,7 +35,7 @@ namespace {
 // Canvas layout, in units from the top of the 1080 x 1920 reference.
 constexpr float kTopBarHeight = 330;
 constexpr float kNavBarHeight = 200;
-constexpr float kPanelHeight = 1130;
+constexpr float kPanelHeight = 1145;
 // The desk zone between the status line and the public-offering row, from the bottom.
 constexpr float kDeskBottom = 550;
 constexpr float kDeskHeight = 614;
