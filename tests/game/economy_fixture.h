@@ -15,6 +15,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/YatirimManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/scenes/GameScene.h"
 #include "game/scenes/ManagersBuilder.h"
 
 // Draws in [0, 100] come from a script (50 when it runs dry: no mega tap, no lucky bonus);
@@ -48,6 +49,8 @@ struct EconomyFixture : ::testing::Test {
   engine::FixedClock* clock = nullptr;
   // Extra scene data, run after the managers are placed and before they wake.
   std::function<void(engine::Scene&)> extraSceneData;
+  // The whole game scene (the main screen included) instead of the managers alone.
+  bool wholeGameScene = false;
 
   EconomyFixture() {
     engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
@@ -59,7 +62,10 @@ struct EconomyFixture : ::testing::Test {
     clock = c.get();
     engine.SetClock(std::move(c));
     engine.scenes().Register(1, "Game", [this](engine::Scene& s) {
-      game::BuildManagers(s);
+      if (wholeGameScene)
+        game::BuildGameScene(s);
+      else
+        game::BuildManagers(s);
       if (extraSceneData) extraSceneData(s);
     });
   }
