@@ -16,6 +16,7 @@
 #include "ui/EventSystem.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
 
 namespace {
 
@@ -136,6 +137,28 @@ TEST_F(MainScreenScene, TappingBuyingAndNavigatingWithThePointer) {
   EXPECT_EQ(ui().statToplamTiklama->text(), "Toplam Tiklama: 2");
   Tap(Named("Canvas/PencereAlani/Kart/Kapat"));
   EXPECT_FALSE(ui().basarimlarAnaPaneli->activeSelf());
+}
+
+TEST_F(MainScreenScene, TheInvestmentListScrollsByDraggingWithoutBuying) {
+  mm().nakit = 1e6;
+  Tap(Named("Canvas/NavBar/NavButon0"));
+  for (int i = 0; i < 60; ++i) engine.Step(1.0f / 60);
+  auto* scroll = ui().yatirimListesiParent->parent()->GetComponent<ui::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
+
+  // Drag upward from the third row's buy button: the list moves, nothing is bought.
+  auto* row = ui().yatirimListesiParent->child(2)->GetComponent<game::YatirimItemUI>();
+  auto* rt = row->satinAlButonu->gameObject().GetComponent<ui::RectTransform>();
+  engine::Vec2 c[4];
+  rt->GetWorldCorners(c);
+  engine::Vec2 start = rt->canvas()->CanvasToScreen((c[0] + c[2]) * 0.5f);
+  events.PointerDown(start);
+  for (int i = 1; i <= 10; ++i) events.PointerMove({start.x, start.y - 20.0f * i});
+  events.PointerUp({start.x, start.y - 200});
+  for (int i = 0; i < 2; ++i) engine.Step(1.0f / 60);
+  EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
+  for (auto& y : game::YatirimManager::instance->yatirimlar) EXPECT_EQ(y.seviye, 0);
 }
 
 }  // namespace
