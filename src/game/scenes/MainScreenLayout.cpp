@@ -77,6 +77,13 @@ engine::GameObject& MakeScrollList(engine::GameObject& parent, const std::string
   return content.gameObject();
 }
 
+// Shown behind a content whose rows have not come yet; drawn first, so rows cover it.
+void MakeSoonNote(engine::GameObject& content, engine::Color color) {
+  MakeLabel(content, "Yakinda", Place::At(0.5f, 0.5f, 0, 0, 900, 80), "Yakında!",
+            {.size = 44, .color = color, .bold = true});
+  content.Find("Yakinda")->SetAsFirstSibling();
+}
+
 engine::GameObject& MakePanelContent(engine::GameObject& parent, const std::string& name) {
   ui::RectTransform& rt = MakeRect(parent, name, Place::Fill(24, 24, 24, 130));
   return rt.gameObject();
@@ -264,12 +271,15 @@ void BuildSlidingPanel(engine::GameObject& canvas, UIManager& ui) {
       MakeLabel(skills, "MevcutYP", Place::Top(0, 64), "Mevcut YP: 0",
                 {.size = 42, .color = colors::kEmerald, .bold = true, .h = HAlign::Left})
           .ref<ui::Label>();
+  MakeSoonNote(skills, colors::kMuted);
   MakeScrollList(skills, "YetenekListesi", Place::Fill(0, 0, 0, 80));
 
   engine::GameObject& market = MakePanelContent(p, "BorsaIcerik");
+  MakeSoonNote(market, colors::kMuted);
   MakeScrollList(market, "BorsaListesi", Place::Fill());
 
   engine::GameObject& store = MakePanelContent(p, "MagazaIcerik");
+  MakeSoonNote(store, colors::kMuted);
   MakeScrollList(store, "MagazaListesi", Place::Fill());
 
   ui.panelIcerikleri = {investments.ref(), skills.ref(), market.ref(), store.ref()};
@@ -384,6 +394,7 @@ void BuildWindowHost(engine::GameObject& canvas, UIManager& ui) {
 
   engine::GameObject& settings = MakeWindowContent(c, "AyarlarIcerik", "AYARLAR");
   ui.yeniAyarlarAnaPaneli = settings.ref();
+  MakeSoonNote(settings, colors::kNavyRow);
 
   // Closing the card hides the host; the contents keep their own state.
   ui::Button& close =
