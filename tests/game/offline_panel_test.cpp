@@ -147,4 +147,36 @@ TEST_F(OfflinePanel, DoubleButtonWithoutTheAdServicePaysTwiceAndHidesWithoutAMes
   EXPECT_EQ(durum->text(), "");
 }
 
+// A window may report going to the background before the first frame, when the economy has not
+// read its save yet; that must not write a fresh game over the stored one.
+TEST_F(OfflinePanel, BackgroundOrQuitBeforeTheFirstFrameKeepsTheStoredGame) {
+  const std::string sonCikis = OncesininMetni(3600);
+  auto Kaydet = [&] {
+    PreferenceStore& p = engine.prefs();
+    p.DeleteAll();
+    p.SetString("Nakit", "1234");
+    p.SetInt("YatL_0", 5);
+    p.SetString("SonCikis", sonCikis);
+  };
+  auto Saklanan = [&] {
+    EXPECT_EQ(engine.prefs().GetString("Nakit"), "1234");
+    EXPECT_EQ(engine.prefs().GetInt("YatL_0"), 5);
+    EXPECT_EQ(engine.prefs().GetString("SonCikis"), sonCikis);
+  };
+
+  Kaydet();
+  engine.scenes().LoadSceneNow(1);
+  engine.SetBackground(true);
+  Saklanan();
+  engine.SetBackground(false);
+  for (int i = 0; i < 12; ++i) engine.Step(1.0f / 60);
+  EXPECT_GE(para().nakit, 1234);
+  EXPECT_TRUE(panel().activeSelf()) << "the hour away is still offered";
+
+  Kaydet();
+  engine.scenes().LoadSceneNow(1);
+  engine.Quit();
+  Saklanan();
+}
+
 }  // namespace

@@ -30,6 +30,7 @@ void MoneyManager::Start() {
   device.targetFrameRate = 60;
   device.vSyncCount = 1;
   LoadData();
+  veriYuklendi = true;
   InvokeRepeating([this] { KriptoFiyatiniGuncelle(); }, 2.f, 2.f);
   InvokeRepeating([this] { RastgeleOlayTetikle(); }, 20.f, 45.f);
   InvokeRepeating([this] { SaveData(); }, 30.f, 30.f);

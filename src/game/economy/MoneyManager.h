@@ -80,6 +80,9 @@ class MoneyManager : public engine::Component {
   void NakitEkleVeKaydet(double verilecekPara);
   void ArkaPlanVeCikisKaydi();
 
+  // False until LoadData has run: a save before then would write the defaults over the
+  // player's stored game.
+  bool veriYuklendi = false;
   double havuzdakiTiklamaGeliri = 0;
   float birSaniyeSayaci = 0;
   int modIndex = 0;

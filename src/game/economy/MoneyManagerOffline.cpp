@@ -95,6 +95,9 @@ void MoneyManager::OfflineKazanciIkiyeKatla() {
 
 void MoneyManager::ArkaPlanVeCikisKaydi() {
   // The cash-box-full reminder joins here once the reminder and premium-skill managers exist.
+  // A window can report going to the background before the first frame; the stored game has
+  // not been read yet then, and saving would overwrite it with a fresh one.
+  if (!veriYuklendi) return;
   SaveData();
 }
 
