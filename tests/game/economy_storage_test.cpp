@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "economy_fixture.h"
@@ -176,6 +177,23 @@ TEST_F(Storage, AmountOfAnotherTypeReadsAsDefault) {
   LoadGame();
   EXPECT_EQ(mm().tiklamaGelistirmeMaliyeti, 50);
   EXPECT_EQ(mm().nakit, 5);
+}
+
+// Levels out of all reason (a damaged store) still give sound numbers.
+TEST_F(Storage, ExtremeStoredLevelsKeepTheNumbersSound) {
+  prefs().SetString("Nakit", "0");
+  prefs().SetInt("YatL_0", std::numeric_limits<int>::max());
+  prefs().SetInt("YatL_1", std::numeric_limits<int>::max());
+  prefs().SetInt("TikLvl", std::numeric_limits<int>::min());
+  prefs().SetInt("SirketLeveli", std::numeric_limits<int>::max());
+  LoadGame();
+  EXPECT_DOUBLE_EQ(ym().ToplamSinerjiCarpani(), 2.0 * std::numeric_limits<int>::max() * 0.001);
+  EXPECT_GT(mm().ToplamNetCarpan(), 1);
+  mm().ElleParaKazan();
+  Frames(3);
+  EXPECT_TRUE(std::isfinite(mm().nakit));
+  EXPECT_GT(mm().nakit, 0);
+  EXPECT_EQ(mm().sirketLeveli, std::numeric_limits<int>::max());
 }
 
 struct Offering : EconomyFixture {

@@ -49,7 +49,8 @@ double MoneyManager::ToplamNetCarpan() const {
 }
 
 double MoneyManager::MevcutTiklamaGucu() const {
-  return temelTiklamaGucu * std::pow(1.15, tiklamaSeviyesi - 1) * ToplamNetCarpan();
+  return temelTiklamaGucu * std::pow(1.15, static_cast<double>(tiklamaSeviyesi) - 1) *
+         ToplamNetCarpan();
 }
 
 void MoneyManager::ElleParaKazan() {
@@ -109,7 +110,7 @@ void MoneyManager::Update() {
 }
 
 void MoneyManager::SeviyeKontrol() {
-  while (mevcutXP >= hedefXP) {
+  while (mevcutXP >= hedefXP && sirketLeveli < INT_MAX) {
     int onceki = sirketLeveli;
     mevcutXP -= hedefXP;
     sirketLeveli = onceki + 1;

@@ -1,6 +1,7 @@
 #include "game/economy/YatirimManager.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/Time.h"
@@ -122,9 +123,10 @@ void YatirimManager::SatinalMarket(int secilenIndex) {
 }
 
 double YatirimManager::ToplamSinerjiCarpani() const {
-  int toplam = 0;
+  // Summed wide: levels read from a damaged store must not overflow the sum.
+  int64_t toplam = 0;
   for (const auto& inv : yatirimlar) toplam += inv.seviye;
-  return toplam * 0.001;
+  return static_cast<double>(toplam) * 0.001;
 }
 
 double YatirimManager::ToplamYetenekBonusu() const {
