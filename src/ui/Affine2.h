@@ -13,8 +13,12 @@ struct Affine2 {
   // Translate, then rotate (degrees, counter-clockwise), then scale: the map of a child
   // placed at t with that rotation and scale.
   static Affine2 TRS(engine::Vec2 t, float degrees, engine::Vec2 s) {
-    float r = degrees * 3.14159265358979f / 180.f;
-    float cs = std::cos(r), sn = std::sin(r);
+    float cs = 1, sn = 0;
+    if (degrees != 0) {  // most elements are not turned; skip the trigonometry
+      float r = degrees * 3.14159265358979f / 180.f;
+      cs = std::cos(r);
+      sn = std::sin(r);
+    }
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};
   }
   engine::Vec2 Apply(engine::Vec2 p) const {

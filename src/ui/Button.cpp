@@ -21,10 +21,7 @@ void Button::SetInteractable(bool on) {
 }
 
 bool Button::IsInteractable() const {
-  if (!interactable_) return false;
-  for (const engine::GameObject* o = &gameObject(); o; o = o->parent())
-    if (auto* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
-  return true;
+  return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
 }
 
 bool Button::Click() {

@@ -22,6 +22,10 @@ namespace ui {
 // origin at the TOP-LEFT and y downward, as SDL reports them. This class is the one place that
 // converts between them and canvas units (origin lower-left, y upward). Positions from
 // engine::Input (lower-left origin) go through FromBottomLeft first.
+//
+// The canvas object's own RectTransform (if any) always covers the whole reference canvas;
+// its anchors and sizes are not used. Distances that game code moves things by (Translate)
+// are canvas units too, so motion looks the same on every window size.
 class Canvas : public engine::Component {
  public:
   static constexpr engine::Vec2 kReferenceSize{1080, 1920};

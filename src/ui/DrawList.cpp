@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -28,8 +29,11 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
+// Colours may leave [0, 1] in game code (a fade that runs past zero); the backend gets them
+// clamped.
 Color Mul(const Color& a, const Color& b, float alpha) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha};
+  using engine::Clamp01;
+  return {Clamp01(a.r * b.r), Clamp01(a.g * b.g), Clamp01(a.b * b.b), Clamp01(a.a * b.a * alpha)};
 }
 
 ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
@@ -160,7 +164,7 @@ struct Builder {
 
   void EmitLabel(Label& label, const Affine2& m, const Rect& r, float alpha, const ClipRect& clip) {
     label.EnsureLayout({r.width, r.height});
-    float a = label.color().a * label.tint().a * alpha;
+    float a = engine::Clamp01(label.color().a * label.tint().a * alpha);
     if (a <= 0 || label.runs().empty()) return;
     out.commands.push_back({DrawCommand::Kind::Label, uint32_t(out.labels.size())});
     DrawLabel& d = out.labels.emplace_back();
@@ -225,30 +229,55 @@ struct Builder {
   void Walk(const GameObject& o, const Affine2& pm, const Rect& pr, bool root, float alpha,
             ClipRect clip) {
     if (o.destroyed() || !o.activeSelf()) return;
-    Affine2 m;
-    Rect r;
-    RectTransform::NodeSpace(o, pm, pr, root, m, r);
+    // One pass over the components sorts out what this object is; exact type checks are much
+    // cheaper than a chain of failing dynamic_casts on every object of every frame.
+    const RectTransform* rt = nullptr;
     const InputField* field = nullptr;
-    ClipRect childClip = clip;  // a mask clips what lies below it, not its own graphics
+    bool hasGraphic = false, hasMask = false;
     for (auto& comp : o.components()) {
       engine::Component* c = comp.get();
-      if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->enabled())
-        alpha *= engine::Clamp01(g->alpha);
-      else if (auto* mask = dynamic_cast<RectMask*>(c); mask && mask->enabled())
-        childClip = Intersect(clip, ScreenBox(m, r));
-      else if (auto* f = dynamic_cast<InputField*>(c); f && f->enabled() && f->focused())
-        field = f;
+      const std::type_info& t = typeid(*c);
+      if (t == typeid(RectTransform)) {
+        rt = static_cast<const RectTransform*>(c);
+      } else if (t == typeid(Image) || t == typeid(Label) || t == typeid(RawImage)) {
+        hasGraphic = true;
+      } else if (!c->enabled()) {
+        continue;
+      } else if (t == typeid(CanvasGroup)) {
+        alpha *= engine::Clamp01(static_cast<const CanvasGroup*>(c)->alpha);
+      } else if (t == typeid(RectMask)) {
+        hasMask = true;
+      } else if (t == typeid(InputField)) {
+        if (static_cast<const InputField*>(c)->focused()) field = static_cast<const InputField*>(c);
+      }
     }
     if (alpha <= 0) return;
-    for (auto& comp : o.components()) {
-      engine::Component* c = comp.get();
-      if (!c->enabled()) continue;
-      if (auto* img = dynamic_cast<Image*>(c))
-        EmitImage(*img, m, r, alpha, clip);
-      else if (auto* raw = dynamic_cast<RawImage*>(c))
-        EmitRaw(*raw, m, r, alpha, clip);
-      else if (auto* label = dynamic_cast<Label*>(c))
-        EmitLabel(*label, m, r, alpha, clip);
+    Affine2 m;
+    Rect r;
+    if (root) {
+      RectTransform::NodeSpace(o, pm, pr, true, m, r);
+    } else if (rt) {
+      Affine2 local;
+      rt->Resolve(pr, local, r);
+      m = pm * local;
+    } else {
+      m = pm;
+      r = pr;
+    }
+    // A mask clips what lies below it, not its own graphics.
+    ClipRect childClip = hasMask ? Intersect(clip, ScreenBox(m, r)) : clip;
+    if (hasGraphic) {
+      for (auto& comp : o.components()) {
+        engine::Component* c = comp.get();
+        if (!c->enabled()) continue;
+        const std::type_info& t = typeid(*c);
+        if (t == typeid(Image))
+          EmitImage(*static_cast<Image*>(c), m, r, alpha, clip);
+        else if (t == typeid(Label))
+          EmitLabel(*static_cast<Label*>(c), m, r, alpha, clip);
+        else if (t == typeid(RawImage))
+          EmitRaw(*static_cast<RawImage*>(c), m, r, alpha, clip);
+      }
     }
     for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, childClip);
     if (field) EmitCaret(*field, alpha, childClip);

@@ -115,6 +115,8 @@ void EventSystem::PointerDown(Vec2 screen, int pointerId) {
     f->Blur();
   }
   if (Button* b = p.button.get(); b && b->IsInteractable()) b->SetPressed(true);
+  if (Slider* s = p.slider.get(); s && !CanvasGroup::AllowsInteraction(s->gameObject()))
+    p.slider.reset();
   if (Slider* s = p.slider.get()) s->SetFromScreenPoint(screen);
   presses_.push_back(std::move(p));
 }
@@ -157,7 +159,8 @@ void EventSystem::PointerUp(Vec2 screen, int pointerId) {
       return;
     }
     if (auto* f = o->GetComponent<InputField>(); f && f->enabled()) {
-      if (f == p.field.get() && f->interactable && f->isActiveAndEnabled()) {
+      if (f == p.field.get() && f->interactable && f->isActiveAndEnabled() &&
+          CanvasGroup::AllowsInteraction(*o)) {
         if (!f->focused()) f->Focus();
         focused_ = f->ref<InputField>();
       }

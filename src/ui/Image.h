@@ -10,7 +10,7 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 // A picture, or a plain colour when no picture is set, tinted by the colour (alpha included).
 // A fill shows only part of it: a share of its width or height, or a pie slice.
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   // Picture name as the backend loads it; empty draws a plain colour.
   std::string sprite;

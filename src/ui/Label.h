@@ -16,7 +16,7 @@ enum class VAlign { Top, Middle, Bottom };
 // A text label: UTF-8 text with rich-text tags (see ParseRichText), laid out in its rectangle
 // with alignment and word wrapping. Layout is lazy and cached; it is rebuilt when text, size,
 // style, colour, measurer or rectangle size changed, or at once through ForceLayout.
-class Label : public Graphic {
+class Label final : public Graphic {
  public:
   // One laid-out piece of a line: text[begin .. begin + length) of layoutText(), its box
   // relative to the rectangle's top-left corner (x right, y down), in canvas units.

@@ -8,7 +8,7 @@ namespace ui {
 
 // A texture drawn through a texture rectangle: moving uvRect scrolls it (the texture repeats
 // outside [0, 1]).
-class RawImage : public Graphic {
+class RawImage final : public Graphic {
  public:
   std::string texture;
   // Normalized, origin at the texture's lower-left corner.

@@ -21,7 +21,7 @@ enum class Axis { Horizontal, Vertical };
 //
 // Only the z rotation turns the element on screen; x and y angles are kept and read back but
 // have no effect in this flat toolkit.
-class RectTransform : public engine::Component {
+class RectTransform final : public engine::Component {
  public:
   engine::Vec2 anchorMin{0.5f, 0.5f};
   engine::Vec2 anchorMax{0.5f, 0.5f};
@@ -68,7 +68,8 @@ class RectTransform : public engine::Component {
   void GetWorldCorners(engine::Vec2 out[4]) const;
 
   // A screen point (pixels, top-left origin) as a point of this rectangle's space, relative
-  // to its pivot. False when the element lies in no canvas or cannot be inverted.
+  // to its pivot. False when the element lies in no canvas or cannot be inverted. Positions
+  // from engine::Input have a lower-left origin: pass them through Canvas::FromBottomLeft.
   bool ScreenPointToLocalPoint(engine::Vec2 screen, engine::Vec2& local) const;
   // True when the screen point lies inside this rectangle (rotation and scale included).
   bool ContainsScreenPoint(engine::Vec2 screen) const;

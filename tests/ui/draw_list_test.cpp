@@ -96,6 +96,19 @@ TEST_F(Drawing, GroupAlphaMultipliesDownTheTree) {
   EXPECT_EQ(Order(), (std::vector<std::string>{"outside"}));
 }
 
+TEST_F(Drawing, ColoursLeavingTheirRangeAreClampedOrHidden) {
+  auto& bright = Picture(root(), "bright");
+  bright.SetColor({2, -1, 0.5f, 3});
+  auto& fading = Element(root(), "fading", {0, 0}, {100, 50});
+  auto& label = fading.gameObject().AddComponent<ui::Label>();
+  label.SetText("+12 $");
+  label.SetColor({1, 1, 1, -0.2f});  // a fade that ran past zero
+  Build();
+  ASSERT_EQ(list.quads.size(), 1u);
+  EXPECT_EQ(list.quads[0].color, (engine::Color{1, 0, 0.5f, 1}));
+  EXPECT_TRUE(list.labels.empty());
+}
+
 TEST_F(Drawing, CornersAreScreenPixelsInsideTheLetterbox) {
   auto& bg = Picture(root(), "bg");
   bg.rectTransform()->StretchToParent();
@@ -182,6 +195,19 @@ TEST_F(Drawing, MasksClipTheirSubtree) {
   EXPECT_NEAR(clip.width, 200, 1e-3);
   EXPECT_NEAR(clip.height, 150, 1e-3);
   EXPECT_FALSE(list.quads[2].clip.enabled);
+
+  // A mask inside a mask clips to both.
+  auto& inner = Picture(view.gameObject(), "inner", {150, 0}, {200, 100});
+  inner.gameObject().AddComponent<ui::RectMask>();
+  Picture(inner.gameObject(), "deep", {0, 0}, {1000, 1000});
+  Build(540, 960);
+  ASSERT_EQ(list.quads.size(), 5u);
+  const auto& both = list.quads[3].clip;
+  // inner spans 295..395 on screen, the viewport 170..370.
+  EXPECT_NEAR(both.x, 295, 1e-3);
+  EXPECT_NEAR(both.width, 75, 1e-3);
+  EXPECT_NEAR(both.y, 455, 1e-3);
+  EXPECT_NEAR(both.height, 50, 1e-3);
 }
 
 TEST_F(Drawing, LabelRunsCarryTheirPlaceAndVersion) {
