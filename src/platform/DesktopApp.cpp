@@ -19,12 +19,10 @@
 #include "platform/FrameLoop.h"
 #include "platform/ImageCache.h"
 #include "platform/InputMapper.h"
-#include "platform/Renderer.h"
+#include "platform/FramePainter.h"
 #include "platform/TextCache.h"
 #include "platform/TtfTextMeasurer.h"
 #include "platform/Window.h"
-#include "ui/Canvas.h"
-#include "ui/DrawList.h"
 #include "ui/EventSystem.h"
 #include "ui/TextMeasurer.h"
 
@@ -56,10 +54,6 @@ void SleepUntil(double when) {
   double wait = when - Now();
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
-
-// The colour behind everything: the letterbox bars, and the whole window until the screen
-// draws itself.
-constexpr engine::Color kBackground{0x0B / 255.0f, 0x16 / 255.0f, 0x30 / 255.0f, 1};
 
 }  // namespace
 
@@ -139,7 +133,7 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
   IMG_Init(IMG_INIT_PNG);
   images_ = std::make_unique<ImageCache>(window_->renderer(), ImageCache::DefaultDirectory());
   texts_ = std::make_unique<TextCache>(window_->renderer());
-  renderer_ = std::make_unique<Renderer>(window_->renderer(), *images_, *texts_);
+  painter_ = std::make_unique<FramePainter>(window_->renderer(), *images_, *texts_);
   measurer_ = std::make_unique<TtfTextMeasurer>(*texts_);
   if (texts_->ok()) ui::TextMeasurer::SetCurrent(measurer_.get());
   events_ = std::make_unique<ui::EventSystem>(&engine.scenes());
@@ -256,14 +250,8 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
 void DesktopApp::DrawFrame(engine::Engine& engine) {
   int w, h;
   window_->PixelSize(w, h);
-  canvases_.clear();
-  ui::Canvas::Collect(engine.scenes(), canvases_);
-  drawList_.Clear();
-  for (ui::Canvas* canvas : canvases_) ui::BuildDrawList(*canvas, w, h, drawList_);
-  renderer_->Clear(kBackground);
-  renderer_->Draw(drawList_);
+  painter_->Paint(engine.scenes(), w, h);
   SDL_RenderPresent(window_->renderer());
-  texts_->EndFrame();
   // The on-screen keyboard and IME only while a field waits for typing.
   bool wantText = events_->wantsTextInput();
   if (wantText != static_cast<bool>(SDL_IsTextInputActive())) {
@@ -280,10 +268,8 @@ void DesktopApp::Shutdown() {
   if (measurer_) ui::TextMeasurer::SetCurrent(nullptr);
   measurer_.reset();
   events_.reset();
-  canvases_.clear();
-  drawList_.Clear();
   input_.reset();
-  renderer_.reset();
+  painter_.reset();
   texts_.reset();
   images_.reset();
   if (window_) window_->Close();

@@ -2,24 +2,21 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/CommandLine.h"
-#include "ui/DrawList.h"
 
 namespace engine {
 class Engine;
 }
 namespace ui {
-class Canvas;
 class EventSystem;
-}  // namespace ui
+}
 
 namespace platform {
 
 class Window;
 class Audio;
-class Renderer;
+class FramePainter;
 class ImageCache;
 class TextCache;
 class InputMapper;
@@ -58,12 +55,10 @@ class DesktopApp {
   std::unique_ptr<Window> window_;
   std::unique_ptr<ImageCache> images_;
   std::unique_ptr<TextCache> texts_;
-  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<FramePainter> painter_;
   std::unique_ptr<InputMapper> input_;
   std::unique_ptr<TtfTextMeasurer> measurer_;
   std::unique_ptr<ui::EventSystem> events_;
-  std::vector<ui::Canvas*> canvases_;
-  ui::DrawList drawList_;
   std::unique_ptr<Audio> audio_;
 };
 

@@ -78,6 +78,7 @@ void Renderer::DrawQuad(const ui::DrawQuad& q) {
         images_.Get(q.texture, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
   }
   SDL_Color color{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
+  if (DrawUprightQuad(q, texture, color)) return;
   vertices_.clear();
   indices_.clear();
   for (int i = 0; i < q.vertexCount && i < 7; ++i) {
@@ -93,6 +94,68 @@ void Renderer::DrawQuad(const ui::DrawQuad& q) {
   }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
+}
+
+bool Renderer::DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_Color color) {
+  // Most of a screen is upright rectangles. Copies are faster than triangles in the software
+  // renderer, and SDL 2.26's software triangles crash on large textures (a full-screen
+  // backdrop), so rectangles never go through them.
+  if (q.vertexCount != 4) return false;
+  const ui::DrawVertex* v = q.vertices;
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  // Corners in the toolkit's order: bottom-left, top-left, top-right, bottom-right.
+  bool upright = same(v[0].position.x, v[1].position.x) && same(v[2].position.x, v[3].position.x) &&
+                 same(v[1].position.y, v[2].position.y) && same(v[0].position.y, v[3].position.y) &&
+                 same(v[0].uv.x, v[1].uv.x) && same(v[2].uv.x, v[3].uv.x) &&
+                 same(v[1].uv.y, v[2].uv.y) && same(v[0].uv.y, v[3].uv.y);
+  if (!upright) return false;
+  float x0 = v[1].position.x, x1 = v[2].position.x;  // screen x of u0 and u1
+  float yTop = v[1].position.y, yBottom = v[0].position.y;
+  float u0 = v[1].uv.x, u1 = v[2].uv.x;
+  float vTop = v[1].uv.y, vBottom = v[0].uv.y;
+  if (!std::isfinite(x0 + x1 + yTop + yBottom + u0 + u1 + vTop + vBottom)) return true;
+  if (!texture) {
+    SDL_FRect r{std::min(x0, x1), std::min(yTop, yBottom), std::fabs(x1 - x0),
+                std::fabs(yBottom - yTop)};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &r);
+    return true;
+  }
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return true;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  if (u0 == u1 || vTop == vBottom) return true;
+  // Walk the texture rectangle in whole repeats of the texture: each piece is one copy.
+  float uLo = std::min(u0, u1), uHi = std::max(u0, u1);
+  float vLo = std::min(vTop, vBottom), vHi = std::max(vTop, vBottom);
+  // A texture rectangle spanning thousands of repeats is a mistake; draw it stretched once.
+  if ((uHi - uLo) * (vHi - vLo) > 256) uLo = vLo = 0, uHi = vHi = 1;
+  auto screenX = [&](float u) { return x0 + (x1 - x0) * (u - u0) / (u1 - u0); };
+  auto screenY = [&](float vv) { return yTop + (yBottom - yTop) * (vv - vTop) / (vBottom - vTop); };
+  int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (yBottom < yTop ? SDL_FLIP_VERTICAL : 0);
+  for (float cu = std::floor(uLo); cu < uHi; cu += 1) {
+    float a = std::max(uLo, cu), b = std::min(uHi, cu + 1);
+    if (b <= a) continue;
+    for (float cv = std::floor(vLo); cv < vHi; cv += 1) {
+      float c = std::max(vLo, cv), d = std::min(vHi, cv + 1);
+      if (d <= c) continue;
+      // Texture v grows upward from the bottom row; texel rows grow downward.
+      int sx0 = static_cast<int>(std::lround((a - cu) * tw));
+      int sx1 = static_cast<int>(std::lround((b - cu) * tw));
+      int sy0 = static_cast<int>(std::lround((1 - (d - cv)) * th));
+      int sy1 = static_cast<int>(std::lround((1 - (c - cv)) * th));
+      SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+      float ax = screenX(a), bx = screenX(b), cy = screenY(c), dy = screenY(d);
+      SDL_FRect dst{std::min(ax, bx), std::min(cy, dy), std::fabs(bx - ax), std::fabs(dy - cy)};
+      if (flip)
+        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+      else
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+  }
+  return true;
 }
 
 void Renderer::DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list) {

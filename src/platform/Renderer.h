@@ -27,6 +27,9 @@ class Renderer {
 
  private:
   void DrawQuad(const ui::DrawQuad& q);
+  // An upright rectangle with an upright texture rectangle: drawn as copies (tiled where the
+  // texture repeats). False when the quad is not such a rectangle.
+  bool DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_Color color);
   void DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list);
   void SetClip(const ui::ClipRect& clip);
 
