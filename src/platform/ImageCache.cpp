@@ -4,18 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/Log.h"
 
 namespace platform {
-
-namespace {
-// An SVG is rasterized again only when drawn this much bigger than its current texture.
-constexpr float kGrowth = 1.25f;
-// Largest edge an SVG is rasterized at, so a huge quad cannot ask for a huge texture.
-constexpr int kMaxEdge = 4096;
-}  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::string directory)
     : renderer_(renderer), directory_(std::move(directory)) {}
@@ -40,14 +34,19 @@ void ImageCache::Clear() {
   entries_.clear();
 }
 
+int ImageCache::SizeStep(int drawWidth, int drawHeight) {
+  int edge = std::max(drawWidth, drawHeight);
+  if (edge <= 0) return 0;
+  return std::clamp(edge, kSmallestStep, kMaxEdge);
+}
+
 SDL_Texture* ImageCache::Get(std::string_view name, int drawWidth, int drawHeight) {
   if (name.empty() || !renderer_) return nullptr;
-  auto it = entries_.find(std::string(name));
+  auto it = entries_.find(name);
+  int step = SizeStep(drawWidth, drawHeight);
   if (it == entries_.end()) {
     it = entries_.emplace(std::string(name), Entry{}).first;
-    it->second.askedWidth = drawWidth;
-    it->second.askedHeight = drawHeight;
-    if (!Load(it->first, it->second, drawWidth, drawHeight)) {
+    if (!Load(it->first, it->second, drawWidth, drawHeight, step)) {
       it->second.missing = true;
       engine::Log::Warning("images: no picture '" + it->first + "' in " + directory_);
     }
@@ -55,39 +54,47 @@ SDL_Texture* ImageCache::Get(std::string_view name, int drawWidth, int drawHeigh
   }
   Entry& e = it->second;
   if (e.missing) return nullptr;
-  if (e.svg && (drawWidth > e.askedWidth * kGrowth || drawHeight > e.askedHeight * kGrowth) &&
-      (drawWidth > e.width * kGrowth || drawHeight > e.height * kGrowth) &&
-      (e.width < kMaxEdge && e.height < kMaxEdge)) {
-    e.askedWidth = std::max(e.askedWidth, drawWidth);
-    e.askedHeight = std::max(e.askedHeight, drawHeight);
-    Load(it->first, e, drawWidth, drawHeight);
-  }
+  // Drawn clearly bigger than it was rasterized for (a larger window, a growing effect): once
+  // per half as big again, so an animation from nothing to full size costs a few decodes.
+  if (e.svg && step * 2 > e.step * 3 && e.step < kMaxEdge)
+    Load(it->first, e, drawWidth, drawHeight, step);
   return e.texture;
 }
 
-bool ImageCache::Load(const std::string& name, Entry& e, int drawWidth, int drawHeight) {
+bool ImageCache::Load(const std::string& name, Entry& e, int drawWidth, int drawHeight, int step) {
   std::string svgPath = directory_ + "/" + name + ".svg";
   std::string pngPath = directory_ + "/" + name + ".png";
   SDL_Surface* surface = nullptr;
   bool svg = false;
   if (std::filesystem::exists(svgPath)) {
     svg = true;
-    SDL_RWops* rw = SDL_RWFromFile(svgPath.c_str(), "rb");
-    if (rw) {
-      // Natural size first, to learn the aspect ratio; then the size it is drawn at.
-      surface = IMG_LoadSizedSVG_RW(rw, 0, 0);
-      if (surface && (drawWidth > surface->w || drawHeight > surface->h)) {
-        float scale = std::max(static_cast<float>(drawWidth) / surface->w,
-                               static_cast<float>(drawHeight) / surface->h);
-        int w = std::min(kMaxEdge, static_cast<int>(surface->w * scale + 0.5f));
-        int h = std::min(kMaxEdge, static_cast<int>(surface->h * scale + 0.5f));
-        SDL_RWseek(rw, 0, RW_SEEK_SET);
-        if (SDL_Surface* big = IMG_LoadSizedSVG_RW(rw, w, h)) {
+    // Rasterized at the size it is drawn (covering it, aspect kept), not at its nominal size:
+    // a big picture drawn small would otherwise be scaled down every frame, slowly and
+    // blurred. Without a size, the nominal one.
+    auto decode = [&](int w, int h) -> SDL_Surface* {
+      SDL_RWops* rw = SDL_RWFromFile(svgPath.c_str(), "rb");
+      if (!rw) return nullptr;
+      SDL_Surface* out = IMG_LoadSizedSVG_RW(rw, w, h);
+      SDL_RWclose(rw);
+      return out;
+    };
+    // Tiny first sizes grow to the smallest step, so a growing effect does not start a long
+    // series of decodes.
+    if (step > 0) {
+      float grow = static_cast<float>(step) / std::max(drawWidth, drawHeight);
+      drawWidth = std::min(kMaxEdge, static_cast<int>(std::ceil(drawWidth * grow)));
+      drawHeight = std::min(kMaxEdge, static_cast<int>(std::ceil(drawHeight * grow)));
+    }
+    if (drawWidth > 0) {
+      surface = decode(drawWidth, 0);
+      if (surface && drawHeight > surface->h) {
+        if (SDL_Surface* taller = decode(0, drawHeight)) {
           SDL_FreeSurface(surface);
-          surface = big;
+          surface = taller;
         }
       }
-      SDL_RWclose(rw);
+    } else {
+      surface = decode(0, drawHeight > 0 ? drawHeight : 0);
     }
   } else if (std::filesystem::exists(pngPath)) {
     surface = IMG_Load(pngPath.c_str());
@@ -113,6 +120,7 @@ bool ImageCache::Load(const std::string& name, Entry& e, int drawWidth, int draw
   e.svg = svg;
   e.width = w;
   e.height = h;
+  e.step = step;
   return true;
 }
 

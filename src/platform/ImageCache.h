@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,9 +11,10 @@ struct SDL_Texture;
 namespace platform {
 
 // Textures of the game's pictures, loaded by name from <dir>/NAME.svg or <dir>/NAME.png.
-// An SVG is rasterized again at a larger size when it is drawn bigger than it was last
-// rasterized, so pictures stay sharp on big windows. A missing picture is reported once and
-// then reads as null (the quad is drawn in its plain colour).
+// An SVG is rasterized at the size it is drawn (so the software renderer copies it without
+// scaling), and again when it is drawn half as big again (a larger window), so pictures stay
+// sharp without being decoded every time their size changes a little. A missing picture is reported
+// once and then reads as null (the quad is drawn in its plain colour).
 class ImageCache {
  public:
   ImageCache(SDL_Renderer* renderer, std::string directory);
@@ -29,6 +31,11 @@ class ImageCache {
 
   // Folder of the shipped pictures.
   static std::string DefaultDirectory();
+  // Longer texture edge a picture drawn at this size is rasterized at (0: nominal size).
+  static int SizeStep(int drawWidth, int drawHeight);
+  static constexpr int kSmallestStep = 64;
+  // Largest edge a picture is rasterized at, so a huge quad cannot ask for a huge texture.
+  static constexpr int kMaxEdge = 4096;
 
  private:
   struct Entry {
@@ -36,14 +43,17 @@ class ImageCache {
     bool svg = false;
     bool missing = false;
     int width = 0, height = 0;
-    // Largest size it was asked for when last rasterized.
-    int askedWidth = 0, askedHeight = 0;
+    int step = 0;  // longer edge it was rasterized for
   };
-  bool Load(const std::string& name, Entry& e, int drawWidth, int drawHeight);
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  bool Load(const std::string& name, Entry& e, int drawWidth, int drawHeight, int step);
 
   SDL_Renderer* renderer_;
   std::string directory_;
-  std::unordered_map<std::string, Entry> entries_;
+  std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
   int loads_ = 0;
 };
 

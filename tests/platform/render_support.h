@@ -34,8 +34,7 @@ inline std::ostream& operator<<(std::ostream& os, const OffscreenTarget::Pixel& 
 class SoftwareTarget : public platform::OffscreenTarget {
  public:
   SoftwareTarget(int width, int height, std::string imageDir = ZENTARA_TEST_DIR "/platform")
-      : OffscreenTarget(width, height, std::move(imageDir)),
-        draw_(renderer(), images(), texts()) {}
+      : OffscreenTarget(width, height, std::move(imageDir)), draw_(renderer(), images(), texts()) {}
 
   // Clears to the colour, draws the list and finishes the frame.
   void Render(const ui::DrawList& list, engine::Color background = {0, 0, 0, 1}) {

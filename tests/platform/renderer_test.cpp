@@ -142,6 +142,25 @@ TEST_F(RendererTest, PicturesAreUprightAndTinted) {
   EXPECT_GT(target.Count(32, 0, 64, 64, kBlack), 31 * 63);
 }
 
+TEST_F(RendererTest, TextureRectanglesPickPartsAndRepeat) {
+  // Bottom half of bands (green) over the whole quad, as a vertical fill of 0.5 cuts it.
+  ui::DrawQuad half = Box(0, 0, 32, 64, {1, 1, 1, 1}, "bands");
+  for (auto& v : half.vertices) v.uv.y *= 0.5f;
+  Add(list, half);
+  // Twice across and twice down (a scrolling backdrop): four copies, each red over green.
+  ui::DrawQuad tiled = Box(32, 0, 64, 64, {1, 1, 1, 1}, "bands");
+  for (auto& v : tiled.vertices) v.uv = v.uv * 2.0f;
+  Add(list, tiled);
+  target.Render(list, {0, 0, 1, 1});
+  EXPECT_GT(target.Count(0, 0, 32, 64, kGreen), 31 * 63);
+  for (int cell = 0; cell < 2; ++cell) {
+    SCOPED_TRACE(cell);
+    int top = cell * 32;
+    EXPECT_GT(target.Count(33, top + 1, 63, top + 15, kRed), 28 * 13);
+    EXPECT_GT(target.Count(33, top + 17, 63, top + 31, kGreen), 28 * 13);
+  }
+}
+
 TEST_F(RendererTest, MissingPictureDrawsThePlainColour) {
   Add(list, Box(0, 0, 64, 64, {0, 1, 0, 1}, "no_such_picture"));
   target.Render(list);
@@ -151,18 +170,24 @@ TEST_F(RendererTest, MissingPictureDrawsThePlainColour) {
 }
 
 TEST_F(RendererTest, PicturesAreDecodedOnceAndSharpenedWhenDrawnBigger) {
-  Add(list, Box(0, 0, 16, 16, {1, 1, 1, 1}, "bands"));
-  target.Render(list);
-  target.Render(list);
-  EXPECT_EQ(target.images().loads(), 1);
-  list.Clear();
-  Add(list, Box(0, 0, 64, 64, {1, 1, 1, 1}, "bands"));
-  target.Render(list);
-  target.Render(list);
-  EXPECT_EQ(target.images().loads(), 2);
-  // The sharper texture is still upright.
-  EXPECT_TRUE(Near(target.At(32, 2), kRed));
-  EXPECT_TRUE(Near(target.At(32, 61), kGreen));
+  SoftwareTarget big(256, 256);
+  struct Step {
+    float size;
+    int loads;  // decodes so far
+  };
+  // Drawn a little bigger: the texture serves; half as big again: decoded anew at that size.
+  const Step steps[] = {{40, 1}, {40, 1}, {64, 1}, {90, 1}, {100, 2}, {140, 2}, {256, 3}, {64, 3}};
+  for (const Step& st : steps) {
+    SCOPED_TRACE(st.size);
+    list.Clear();
+    Add(list, Box(0, 0, st.size, st.size, {1, 1, 1, 1}, "bands"));
+    big.Render(list);
+    EXPECT_EQ(big.images().loads(), st.loads);
+    // Upright at every size.
+    int s = static_cast<int>(st.size);
+    EXPECT_TRUE(Near(big.At(s / 2, 1), kRed));
+    EXPECT_TRUE(Near(big.At(s / 2, s - 2), kGreen));
+  }
 }
 
 }  // namespace
