@@ -191,6 +191,11 @@ void EventSystem::TextInput(std::string_view text) {
 void EventSystem::Key(EditKey key) {
   InputField* f = focused_.get();
   if (!f) return;
+  if (!f->isActiveAndEnabled()) {
+    focused_.reset();
+    f->Blur();
+    return;
+  }
   f->OnKey(key);
   if (!f->focused()) focused_.reset();
 }

@@ -14,6 +14,7 @@ enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 // A one-line text field. The player focuses it with a click and types through text-input
 // events; it shows its text in textComponent, or the placeholder while the text is empty.
 // Lengths and the caret count code points, so a Turkish letter is one step.
+// Set textComponent and placeholder before the field wakes, or call Refresh afterwards.
 class InputField final : public engine::Component {
  public:
   engine::Ref<Label> textComponent;

@@ -239,6 +239,29 @@ TEST_F(ScrollList, RemovedRowsLeaveTheListClamped) {
   EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3);
 }
 
+TEST_F(Clicks, TheCanvasWithTheHigherSortingOrderIsOnTop) {
+  int under = 0, over = 0;
+  // An overlay canvas made first but sorted above the main one, kept across scene loads.
+  auto& overlay = engine.scenes().persistent().CreateObject("Overlay");
+  overlay.AddComponent<ui::RectTransform>();
+  auto& oc = overlay.AddComponent<ui::Canvas>();
+  oc.SetScreenSize(1080, 1920);
+  MakeButton(root(), "main", {0, 0}, {300, 300}, &under);
+  MakeButton(overlay, "ad", {0, 0}, {300, 300}, &over);
+  oc.sortingOrder = 1;
+  Tap(Screen(540, 960));
+  EXPECT_EQ(over, 1);
+  EXPECT_EQ(under, 0);
+  oc.sortingOrder = -1;
+  Tap(Screen(540, 960));
+  EXPECT_EQ(under, 1);
+  overlay.SetActive(false);
+  oc.sortingOrder = 5;
+  Tap(Screen(540, 960));
+  EXPECT_EQ(under, 2);
+  EXPECT_EQ(over, 1);
+}
+
 TEST_F(Clicks, InteractableSliderFollowsThePointer) {
   auto& rt = Element(root(), "slider", {0, 0}, {1000, 40});
   auto& s = rt.gameObject().AddComponent<ui::Slider>();

@@ -93,6 +93,14 @@ TEST_F(PromoField, OnlyAFocusedFieldTakesTyping) {
   EXPECT_EQ(ended, (std::vector<std::string>{"MAVIZARF"}));
   events.TextInput("y");
   EXPECT_EQ(field->text(), "MAVIZARF");
+
+  // A field that is hidden while focused stops taking keys.
+  Tap(Screen(540, 960));
+  field->gameObject().SetActive(false);
+  events.Key(EditKey::Backspace);
+  events.TextInput("z");
+  EXPECT_EQ(field->text(), "MAVIZARF");
+  EXPECT_FALSE(events.wantsTextInput());
 }
 
 TEST_F(PromoField, TypedTextIsCleanedAndShownAsTyped) {
