@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <thread>
 
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/Random.h"
 #include "game/scenes/Scenes.h"
 #include "platform/Audio.h"
 #include "platform/FrameLoop.h"
@@ -93,6 +95,9 @@ int DesktopApp::Run(const LaunchOptions& options) {
   }
 
   engine::Engine engine;
+  // A player's every run has its own luck; a headless run keeps the engine's fixed seed, so
+  // with its fixed frame time it repeats exactly.
+  if (!headless_) engine.SetRandom(std::make_unique<engine::SeededRandom>(std::random_device{}()));
   engine.SetCulture(options.culture.empty() ? engine::Culture::FromEnvironment()
                                             : engine::Culture::FromName(options.culture));
   engine.SetPrefs(std::make_unique<engine::PreferenceStore>(dataDir + "/prefs.db"));

@@ -145,9 +145,17 @@ bool GameWindow::Launch(const std::string& dataDir, const std::vector<std::strin
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   std::string pid = std::to_string(game_.pid());
   while (std::chrono::steady_clock::now() < deadline) {
-    if (auto out = XDoTool({"search", "--onlyvisible", "--pid", pid, "--name", "^Zentara$"})) {
-      std::istringstream ss(*out);
-      if (ss >> window_) return true;
+    if (window_.empty()) {
+      if (auto out = XDoTool({"search", "--onlyvisible", "--pid", pid, "--name", "^Zentara$"})) {
+        std::istringstream ss(*out);
+        ss >> window_;
+      }
+    }
+    // Ready once the first frame is on screen: a new window is black until then.
+    if (!window_.empty()) {
+      int w, h;
+      if (Size(w, h))
+        if (auto p = PixelAt(w / 2, h / 2); p && *p != 0) return true;
     }
     if (game_.Wait(0.2)) return false;  // it ended before showing a window
   }

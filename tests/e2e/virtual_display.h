@@ -36,7 +36,8 @@ class GameWindow {
   GameWindow(const VirtualDisplay& display, std::string logPath);
   ~GameWindow();
 
-  // Starts the game with `--data-dir dataDir` and the extra arguments, and waits for its window.
+  // Starts the game with `--data-dir dataDir` and the extra arguments, and waits until its
+  // window shows the first frame.
   bool Launch(const std::string& dataDir, const std::vector<std::string>& extraArgs = {},
               double seconds = 20);
   const std::string& windowId() const { return window_; }

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include "engine/Culture.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/NumberText.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/interface/UIManager.h"
+#include "game/interface/YatirimItemUI.h"
+#include "game/scenes/Scenes.h"
+#include "process.h"
+#include "ui/Canvas.h"
+#include "ui/EventSystem.h"
+#include "ui/RectTransform.h"
+#include "virtual_display.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vec2;
+
+Vec2 CentreOf(const engine::GameObject& obj) {
+  auto* rt = obj.GetComponent<ui::RectTransform>();
+  if (!rt) return {-1, -1};
+  Vec2 c[4];
+  rt->GetWorldCorners(c);
+  return (c[0] + c[2]) * 0.5f;
+}
+
+// Where the controls of a fresh game are, in canvas units, read from the game's own screen
+// built here in the test: so the test follows the layout instead of repeating its numbers.
+struct Places {
+  Vec2 tapButton, investmentsButton, firstBuyButton;
+  bool ok = false;
+};
+
+Places ReadPlaces() {
+  Places p;
+  engine::Engine engine;
+  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
+  engine.SetCulture(engine::Culture::FromName("en-US"));
+  engine.device().screenWidth = 540;
+  engine.device().screenHeight = 960;
+  game::RegisterScenes(engine.scenes());
+  engine.scenes().LoadSceneNow(game::FirstScene());
+  for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60);
+  engine::Scene* scene = engine.scenes().active();
+  engine::GameObject* tap = scene ? scene->Find("Canvas/AnaButon") : nullptr;
+  engine::GameObject* nav = scene ? scene->Find("Canvas/NavBar/NavButon0") : nullptr;
+  if (!tap || !nav) return p;
+  p.tapButton = CentreOf(*tap);
+  p.investmentsButton = CentreOf(*nav);
+  // Open the panel as a player would and let it slide into place.
+  auto* canvas = scene->Find("Canvas")->GetComponent<ui::Canvas>();
+  canvas->SetScreenSize(540, 960);
+  ui::EventSystem events(&engine.scenes());
+  Vec2 at = canvas->CanvasToScreen(p.investmentsButton);
+  events.PointerDown(at);
+  events.PointerUp(at);
+  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+  auto* ui = game::UIManager::instance.get();
+  engine::GameObject* list = ui ? ui->yatirimListesiParent.get() : nullptr;
+  if (!list) return p;
+  for (auto& row : list->children()) {
+    if (!row->GetComponent<game::YatirimItemUI>()) continue;
+    if (engine::GameObject* buy = row->Find("SatinAl")) {
+      p.firstBuyButton = CentreOf(*buy);
+      p.ok = true;
+    }
+    break;
+  }
+  return p;
+}
+
+class Playing : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!e2e::VirtualDisplayAvailable())
+      GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps.sh installs them)";
+    dir_ = e2e::MakeTempDir("zentara-play-");
+    ASSERT_FALSE(dir_.empty());
+    ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
+    game_ = std::make_unique<e2e::GameWindow>(display_, dir_ + "/output.txt");
+  }
+  void TearDown() override {
+    game_.reset();
+    display_.Stop();
+    std::error_code ec;
+    if (!dir_.empty()) fs::remove_all(dir_, ec);
+  }
+  std::string log() const { return e2e::ReadFile(dir_ + "/output.txt"); }
+
+  std::string dir_;
+  e2e::VirtualDisplay display_;
+  std::unique_ptr<e2e::GameWindow> game_;
+};
+
+void Pause(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+TEST_F(Playing, TapsBuyTheFirstInvestmentAndTheStoreKeepsIt) {
+  Places at = ReadPlaces();
+  ASSERT_TRUE(at.ok) << "the main screen has no tap button, investments button or rows";
+  std::string data = dir_ + "/profile";
+  ASSERT_TRUE(game_->Launch(data, {"--culture", "en-US"})) << log();
+
+  // Three taps of 10 $ each pay for the lemonade stand (15 $).
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(game_->ClickCanvas(at.tapButton.x, at.tapButton.y));
+    Pause(150);
+  }
+  ASSERT_TRUE(game_->ClickCanvas(at.investmentsButton.x, at.investmentsButton.y));
+  Pause(2000);  // the panel slides up
+  ASSERT_TRUE(game_->ClickCanvas(at.firstBuyButton.x, at.firstBuyButton.y));
+  Pause(300);
+  ASSERT_TRUE(game_->Close());
+  auto code = game_->WaitExit(20);
+  ASSERT_TRUE(code.has_value()) << "still running after the close button\n" << log();
+  ASSERT_EQ(*code, 0) << log();
+
+  ASSERT_TRUE(fs::is_regular_file(data + "/prefs.db"));
+  engine::PreferenceStore store(data + "/prefs.db");
+  EXPECT_EQ(store.GetInt("TotalTik", -1), 3) << "taps counted";
+  EXPECT_EQ(store.GetInt("YatL_0", -1), 1) << "the lemonade stand bought once";
+  EXPECT_EQ(store.GetInt("YatL_1", -1), 0);
+  EXPECT_EQ(store.GetInt("TikLvl", -1), 1) << "tap power not upgraded";
+  auto en = engine::Culture::FromName("en-US");
+  auto cash = engine::text::ParseDouble(store.GetString("Nakit"), en);
+  auto earned = engine::text::ParseDouble(store.GetString("TotalNakit"), en);
+  ASSERT_TRUE(cash && earned) << store.GetString("Nakit") << " / " << store.GetString("TotalNakit");
+  // Whatever the taps gave (a rare one pays 100 times), the stand cost 15 $ of it and the stand
+  // earned a little since.
+  EXPECT_GE(*earned, 30.0);
+  EXPECT_GE(*cash, *earned - 15.0 - 0.01);
+  EXPECT_LE(*cash, *earned - 15.0 + 10.0);
+}
+
+}  // namespace
