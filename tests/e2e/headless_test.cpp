@@ -68,4 +68,37 @@ TEST_F(Headless, BadFlagsExitWithUsage) {
   EXPECT_NE(e2e::ReadFile(log_).find("--data-dir"), std::string::npos);
 }
 
+TEST_F(Headless, SavesGoToTheUsersDataFolderByDefault) {
+  // SDL's preference path follows XDG_DATA_HOME.
+  std::string xdg = dir_ + "/xdg";
+  auto code = e2e::RunProgram(ZENTARA_EXE, {"--headless", "--quit-after", "0.5"}, 20, log_,
+                              {{"XDG_DATA_HOME", xdg}});
+  ASSERT_TRUE(code.has_value());
+  EXPECT_EQ(*code, 0) << e2e::ReadFile(log_);
+  EXPECT_TRUE(fs::is_regular_file(xdg + "/Zentara/Zentara/prefs.db"));
+}
+
+TEST_F(Headless, UnusableSaveFolderOrMissingDisplayFailsWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> env;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {{"--headless", "--data-dir", "/proc/zentara-saves"}, {}, "cannot create the save folder"},
+      // No X server, no Wayland: the window cannot open, and the message says what to do.
+      {{"--data-dir", dir_ + "/window"},
+       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}},
+       "--headless"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    auto code = e2e::RunProgram(ZENTARA_EXE, c.args, 20, log_, c.env);
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 1);
+    std::string out = e2e::ReadFile(log_);
+    EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+  }
+}
+
 }  // namespace
