@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/CanvasGroup.h"
+#include "ui/Image.h"
 
 namespace ui {
 
@@ -38,6 +39,16 @@ void Button::SetPressed(bool pressed) {
 void Button::RefreshTint() {
   Graphic* g = target();
   if (!g) return;
+  Image* image = dynamic_cast<Image*>(g);
+  if (image && !disabledSprite.empty()) {
+    image->overrideSprite = interactable_ ? std::string() : disabledSprite;
+    spriteSwapped_ = !interactable_;
+    g->tint_ = pressed_ ? pressedColor : normalColor;
+    return;
+  }
+  // The disabled picture was taken away while it showed.
+  if (image && spriteSwapped_) image->overrideSprite.clear();
+  spriteSwapped_ = false;
   g->tint_ = !interactable_ ? disabledColor : (pressed_ ? pressedColor : normalColor);
 }
 

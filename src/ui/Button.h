@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Ref.h"
 #include "ui/Graphic.h"
 #include "ui/UIEvent.h"
@@ -18,6 +20,9 @@ class Button : public engine::Component {
   engine::Color normalColor{1, 1, 1, 1};
   engine::Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   engine::Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // When set and the target graphic is an image: the picture it shows while the button is not
+  // interactable, in place of the disabled tint.
+  std::string disabledSprite;
 
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on);
@@ -39,6 +44,7 @@ class Button : public engine::Component {
   Graphic* target() const;
   bool interactable_ = true;
   bool pressed_ = false;
+  bool spriteSwapped_ = false;
 };
 
 }  // namespace ui

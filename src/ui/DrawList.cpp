@@ -96,8 +96,9 @@ struct Builder {
     if (c.a <= 0) return;
     float t = img.fillAmount();
     if (img.fillMethod != FillMethod::None && t <= 0) return;
+    if (img.fillMethod == FillMethod::None && Sliced(img, m, r, c, clip)) return;
     DrawQuad& q = NewQuad(m, r, clip);
-    q.texture = img.sprite;
+    q.texture = img.activeSprite();
     q.color = c;
     const Rect full{0, 0, 1, 1};
     if (img.fillMethod == FillMethod::None || t >= 1) {
@@ -115,6 +116,56 @@ struct Builder {
     } else {
       Radial(q, m, r, img.fillOrigin, img.fillClockwise, t);
     }
+  }
+
+  // Nine quads: corners at the border's own size, edges stretched along one axis, the middle
+  // along both. Every quad keeps the element's full rectangle as its corners, so the backend
+  // rasterizes the picture once, at the size of the whole element. False when the image is not
+  // sliced or lacks what slicing needs.
+  bool Sliced(const Image& img, const Affine2& m, const Rect& r, const Color& c,
+              const ClipRect& clip) {
+    const Vec2 px = img.spritePixelSize;
+    const SliceBorder& b = img.border;
+    if (img.type != ImageType::Sliced || img.activeSprite().empty() || !(px.x > 0) || !(px.y > 0) ||
+        !(r.width > 0) || !(r.height > 0))
+      return false;
+    auto part = [](float v) { return std::isfinite(v) ? std::max(0.f, v) : 0.f; };
+    float l = part(b.left), bo = part(b.bottom), ri = part(b.right), t = part(b.top);
+    if (l + ri > px.x || bo + t > px.y || l + ri + bo + t <= 0) return false;
+    float s = std::isfinite(img.borderScale) && img.borderScale > 0 ? img.borderScale : 1;
+    // On the element, in canvas units; shrunk together when they do not fit.
+    float wl = l * s, wr = ri * s, hb = bo * s, ht = t * s;
+    if (wl + wr > r.width) {
+      float k = r.width / (wl + wr);
+      wl *= k;
+      wr *= k;
+    }
+    if (hb + ht > r.height) {
+      float k = r.height / (hb + ht);
+      hb *= k;
+      ht *= k;
+    }
+    const float fx[4] = {0, wl / r.width, 1 - wr / r.width, 1};
+    const float fy[4] = {0, hb / r.height, 1 - ht / r.height, 1};
+    const float u[4] = {0, l / px.x, 1 - ri / px.x, 1};
+    const float v[4] = {0, bo / px.y, 1 - t / px.y, 1};
+    for (int j = 0; j < 3; ++j)
+      for (int i = 0; i < 3; ++i) {
+        if (fx[i + 1] <= fx[i] || fy[j + 1] <= fy[j]) continue;
+        DrawQuad& q = NewQuad(m, r, clip);
+        q.texture = img.activeSprite();
+        q.color = c;
+        const float qx[4] = {fx[i], fx[i], fx[i + 1], fx[i + 1]};
+        const float qy[4] = {fy[j], fy[j + 1], fy[j + 1], fy[j]};
+        const float qu[4] = {u[i], u[i], u[i + 1], u[i + 1]};
+        const float qv[4] = {v[j], v[j + 1], v[j + 1], v[j]};
+        for (int k = 0; k < 4; ++k) {
+          q.vertices[k].position = At(m, r, qx[k], qy[k]);
+          q.vertices[k].uv = {qu[k], qv[k]};
+        }
+        q.vertexCount = 4;
+      }
+    return true;
   }
 
   // A pie slice of the rectangle from the centre: starts at the middle of the origin's edge

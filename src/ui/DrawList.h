@@ -45,7 +45,8 @@ struct DrawQuad {
   // Colour with every group alpha above it multiplied in; the texture is modulated by it.
   engine::Color color;
   // The element's full rectangle, before any fill cut: bottom-left, top-left, top-right,
-  // bottom-right of the element's own rectangle (so the order follows its rotation).
+  // bottom-right of the element's own rectangle (so the order follows its rotation). Each of
+  // the nine quads of a sliced image carries the whole element's rectangle here too.
   engine::Vec2 corners[4];
   // The polygon to fill (at most 7 corners: a radial fill's centre, its two cut points and
   // the four corners). 0 when a fill amount of 0 leaves nothing to draw.

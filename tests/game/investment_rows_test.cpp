@@ -173,4 +173,36 @@ TEST_F(RowsTest, TheListScrollsWhenItsRowsDoNotFit) {
   EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 0);
 }
 
+// The look of a row: a huge income stays on one line, the card keeps its rounded corners, and
+// a buy button that cannot be used shows the grey picture rather than a tint.
+TEST_F(RowsTest, RowLookWithHugeIncomesAndDisabledButtons) {
+  Load();
+  ui().OpenInvestments();
+  ym().yatirimlar[7].seviye = 1;
+  ym().yatirimlar[7].saniyelikGetiri = 4.5e20;  // hundreds of "ab" now and after
+  mm().nakit = 20;
+  ui().ButonlariGuncelle();
+
+  game::YatirimItemUI& row = Row(ui(), 7);
+  ASSERT_NE(Text(row.getiriYazisi).find(" ab $/s -> "), std::string::npos)
+      << Text(row.getiriYazisi);
+  row.getiriYazisi->ForceLayout();
+  EXPECT_EQ(row.getiriYazisi->lineCount(), 1) << Text(row.getiriYazisi);
+
+  auto* card = ui().yatirimListesiParent->child(7)->GetComponent<ui::Image>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_EQ(card->type, ui::ImageType::Sliced);
+  EXPECT_GT(card->spritePixelSize.x, 0);
+
+  // 20 $ buys the lemonade stand (15 $) but not the coffee shop (100 $).
+  ui::Image* affordable = Row(ui(), 0).satinAlButonu->gameObject().GetComponent<ui::Image>();
+  ui::Image* tooDear = Row(ui(), 1).satinAlButonu->gameObject().GetComponent<ui::Image>();
+  EXPECT_EQ(affordable->activeSprite(), "button_bg");
+  EXPECT_EQ(tooDear->activeSprite(), "button_disabled");
+  EXPECT_EQ(tooDear->tint(), (engine::Color{1, 1, 1, 1}));
+  mm().nakit = 1000;
+  ui().ButonlariGuncelle();
+  EXPECT_EQ(tooDear->activeSprite(), "button_bg");
+}
+
 }  // namespace

@@ -40,6 +40,22 @@ constexpr float kPanelHeight = 1145;
 constexpr float kDeskBottom = 550;
 constexpr float kDeskHeight = 614;
 
+// Borders of the stretchable pictures, in picture pixels: the rounded corners and the rims.
+constexpr ui::SliceBorder kPanelBorder{52, 52, 52, 52};
+constexpr ui::SliceBorder kRowBorder{40, 46, 40, 40};
+constexpr ui::SliceBorder kButtonBorder{44, 52, 44, 42};
+
+// A green button picture that turns grey while the button cannot be used.
+void GreenButtonLook(ui::Button& button) {
+  if (auto* img = button.gameObject().GetComponent<ui::Image>()) {
+    screen::SetSliced(*img, kButtonBorder);
+    if (!img->sprite.empty() && screen::PictureExists("button_disabled")) {
+      button.disabledSprite = "button_disabled";
+      button.RefreshTint();
+    }
+  }
+}
+
 engine::GameObject& MakeRowAt(engine::GameObject& parent, std::string name, const Place& place);
 
 // Calls into the economy go through its instance, so a control never holds a manager.
@@ -206,7 +222,7 @@ void BuildTapArea(engine::GameObject& canvas, UIManager& ui) {
 
   // Public offering with its progress fill, and the buy-quantity switch.
   ui::Image& arz = MakeImage(canvas, "HalkaArz", Place::At(0, 0, 40, kNavBarHeight + 230, 700, 104),
-                             "button_bg", colors::kNavyRow, {0.45f, 0.5f, 0.65f, 1});
+                             "button_bg", colors::kNavyRow);
   ui::Image& arzFill =
       MakeImage(arz.gameObject(), "Dolum", Place::Fill(6, 6, 6, 6), "",
                 {colors::kEmerald.r, colors::kEmerald.g, colors::kEmerald.b, 0.6f});
@@ -214,6 +230,7 @@ void BuildTapArea(engine::GameObject& canvas, UIManager& ui) {
   arzFill.SetFillAmount(0);
   arzFill.raycastTarget = false;
   auto& arzButton = arz.gameObject().AddComponent<ui::Button>();
+  GreenButtonLook(arzButton);
   MakeLabel(arz.gameObject(), "Text", Place::Fill(), "HALKA ARZ",
             {.size = 44, .color = colors::kText, .bold = true});
   OnMoney(arzButton, [](MoneyManager& m) { m.PrestijYap(); });
@@ -223,6 +240,7 @@ void BuildTapArea(engine::GameObject& canvas, UIManager& ui) {
   ui::Button& mode =
       MakeButton(canvas, "AlimModu", Place::At(1, 0, -40, kNavBarHeight + 230, 260, 104),
                  "button_bg", colors::kGoldDeep);
+  GreenButtonLook(mode);
   ui::Label& modeText = MakeLabel(mode.gameObject(), "Text", Place::Fill(), "x1",
                                   {.size = 48, .color = colors::kText, .bold = true});
   OnMoney(mode, [](MoneyManager& m) { m.CokluAlimModunuCevir(); });
@@ -242,6 +260,7 @@ void BuildTapArea(engine::GameObject& canvas, UIManager& ui) {
 void BuildSlidingPanel(engine::GameObject& canvas, UIManager& ui) {
   ui::Image& panel =
       MakeImage(canvas, "AltPanel", Place::Bottom(0, kPanelHeight), "panel_bg", colors::kNavyPanel);
+  screen::SetSliced(panel, kPanelBorder);
   engine::GameObject& p = panel.gameObject();
   ui.slidingPanel = p.GetRef<ui::RectTransform>();
   ui.panelAcikY = kNavBarHeight;
@@ -253,6 +272,7 @@ void BuildSlidingPanel(engine::GameObject& canvas, UIManager& ui) {
           .ref<ui::Label>();
   ui::Button& mode = MakeButton(p, "AlimModu", Place::At(1, 1, -150, -28, 200, 84), "button_bg",
                                 colors::kGoldDeep);
+  GreenButtonLook(mode);
   ui::Label& modeText = MakeLabel(mode.gameObject(), "Text", Place::Fill(), "x1",
                                   {.size = 42, .color = colors::kText, .bold = true});
   OnMoney(mode, [](MoneyManager& m) { m.CokluAlimModunuCevir(); });
@@ -326,6 +346,7 @@ void BuildCapsule(engine::GameObject& canvas, UIManager& ui) {
   // Hangs under the top-right button and grows downward.
   ui::Image& window = MakeImage(canvas, "KapsulMenu", Place::At(1, 1, -20, -150, 380, 372),
                                 "panel_bg", colors::kNavyPanel);
+  screen::SetSliced(window, kPanelBorder);
   window.gameObject().AddComponent<ui::RectMask>();
   ui.ayarlarPopUpPencere = window.gameObject().GetRef<ui::RectTransform>();
   struct Entry {
@@ -412,6 +433,7 @@ namespace {
 
 engine::GameObject& MakeRowAt(engine::GameObject& parent, std::string name, const Place& place) {
   ui::Image& bg = MakeImage(parent, std::move(name), place, "row_bg", colors::kNavyRow);
+  screen::SetSliced(bg, kRowBorder);
   engine::GameObject& row = bg.gameObject();
   auto& view = row.AddComponent<YatirimItemUI>();
 
@@ -423,14 +445,14 @@ engine::GameObject& MakeRowAt(engine::GameObject& parent, std::string name, cons
       MakeLabel(row, "IsimVeSeviye", Place::At(0, 1, 180, -14, 520, 96), "",
                 {.size = 38, .color = colors::kText, .h = HAlign::Left, .wrap = true})
           .ref<ui::Label>();
-  view.getiriYazisi =
-      MakeLabel(row, "Getiri", Place::At(0, 0, 180, 14, 520, 80), "",
-                {.size = 32, .color = colors::kMuted, .h = HAlign::Left, .wrap = true})
-          .ref<ui::Label>();
+  view.getiriYazisi = MakeLabel(row, "Getiri", Place::At(0, 0, 180, 14, 540, 80), "",
+                                {.size = 28, .color = colors::kMuted, .h = HAlign::Left})
+                          .ref<ui::Label>();
 
   ui::Image& buyBg = MakeImage(row, "SatinAl", Place::At(1, 0.5f, -18, 0, 280, 160), "button_bg",
                                colors::kEmerald);
   auto& buy = buyBg.gameObject().AddComponent<ui::Button>();
+  GreenButtonLook(buy);
   view.satinAlButonu = buy.ref<ui::Button>();
   view.miktarYazisi = MakeLabel(buyBg.gameObject(), "Miktar", Place::Top(14, 64, 8), "+1 Al",
                                 {.size = 40, .color = colors::kText, .bold = true})

@@ -4,6 +4,7 @@
 
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
+#include "game/scenes/ScreenParts.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -47,6 +48,7 @@ ui::Button& Dugme(engine::GameObject& parent, const char* ad, const char* metin,
   auto& zemin = o.AddComponent<ui::Image>();
   zemin.sprite = "button_bg";
   zemin.SetColor(renk);
+  screen::SetSliced(zemin, {44, 52, 44, 42});
   auto& b = o.AddComponent<ui::Button>();
   // The economy is reached when pressed, so a reloaded scene's new manager is the one paid.
   b.onClick.AddPersistentListener([islem] {
@@ -69,6 +71,7 @@ void BuildOfflinePanel(engine::GameObject& canvas, UIManager& ekran) {
   auto& zemin = kutu.AddComponent<ui::Image>();
   zemin.sprite = "panel_bg";
   zemin.SetColor(kLacivert);
+  screen::SetSliced(zemin, {52, 52, 52, 52});
 
   engine::GameObject& altin = kutu.CreateChild("Altin");
   Kutu(altin, {0, 250}, {150, 150});

@@ -1,7 +1,9 @@
 #include "game/scenes/ScreenParts.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
 
 namespace game::screen {
 
@@ -69,6 +71,49 @@ bool PictureExists(std::string_view picture) {
       std::filesystem::path(ZENTARA_ASSET_DIR) / "images" / (std::string(picture) + ".svg"), ec);
   known.emplace(std::string(picture), there);
   return there;
+}
+
+namespace {
+
+// The number in attr="..." inside the svg element's opening tag, or 0.
+float SvgAttribute(const std::string& tag, const std::string& attr) {
+  size_t at = tag.find(" " + attr + "=\"");
+  if (at == std::string::npos) return 0;
+  try {
+    return std::stof(tag.substr(at + attr.size() + 3));
+  } catch (...) {
+    return 0;
+  }
+}
+
+}  // namespace
+
+engine::Vec2 PictureSize(std::string_view picture) {
+  static std::map<std::string, engine::Vec2, std::less<>> known;
+  auto it = known.find(picture);
+  if (it != known.end()) return it->second;
+  engine::Vec2 size{0, 0};
+  std::ifstream in(std::filesystem::path(ZENTARA_ASSET_DIR) / "images" /
+                   (std::string(picture) + ".svg"));
+  std::string head(1024, '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<size_t>(in.gcount()));
+  size_t open = head.find("<svg");
+  size_t close = open == std::string::npos ? open : head.find('>', open);
+  if (close != std::string::npos) {
+    std::string tag = head.substr(open, close - open);
+    float w = SvgAttribute(tag, "width"), h = SvgAttribute(tag, "height");
+    if (w > 0 && h > 0) size = {w, h};
+  }
+  known.emplace(std::string(picture), size);
+  return size;
+}
+
+void SetSliced(ui::Image& image, ui::SliceBorder border) {
+  if (image.sprite.empty()) return;
+  image.type = ui::ImageType::Sliced;
+  image.border = border;
+  image.spritePixelSize = PictureSize(image.sprite);
 }
 
 void SetPicture(ui::Image& image, std::string_view picture, engine::Color fallback,

@@ -60,6 +60,11 @@ ui::Image& MakeImage(engine::GameObject& parent, std::string name, const Place& 
 void SetPicture(ui::Image& image, std::string_view picture, engine::Color fallback,
                 engine::Color tint = {1, 1, 1, 1});
 bool PictureExists(std::string_view picture);
+// Width and height of a picture in pixels, as its SVG declares them; (0, 0) when unknown.
+engine::Vec2 PictureSize(std::string_view picture);
+// Draws the image's picture in nine pieces so that its rounded corners keep their shape
+// however the image is stretched; border in picture pixels. A plain colour stays as it is.
+void SetSliced(ui::Image& image, ui::SliceBorder border);
 
 struct TextStyle {
   float size = 40;
