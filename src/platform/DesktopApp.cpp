@@ -137,6 +137,7 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
   }
   IMG_Init(IMG_INIT_PNG);
   images_ = std::make_unique<ImageCache>(window_->renderer(), ImageCache::DefaultDirectory());
+  SetWindowIcon(images_->directory() + "/coin.svg");
   texts_ = std::make_unique<TextCache>(window_->renderer());
   painter_ = std::make_unique<FramePainter>(window_->renderer(), *images_, *texts_);
   measurer_ = std::make_unique<TtfTextMeasurer>(*texts_);
@@ -167,6 +168,16 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
   return true;
 }
 
+void DesktopApp::SetWindowIcon(const std::string& svgPath) {
+  SDL_RWops* rw = SDL_RWFromFile(svgPath.c_str(), "rb");
+  if (!rw) return;  // no icon is no failure
+  if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
+    SDL_SetWindowIcon(window_->sdlWindow(), icon);
+    SDL_FreeSurface(icon);
+  }
+  SDL_RWclose(rw);
+}
+
 void DesktopApp::UpdateDeviceFacts(engine::Engine& engine) {
   if (!window_) return;
   int w, h;
@@ -192,6 +203,12 @@ void DesktopApp::PollEvents(engine::Engine& engine) {
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         engine.SetBackground(false);
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        // The driver lost the textures: load and rasterize everything again.
+        images_->Clear();
+        texts_->Clear();
         break;
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {

@@ -47,6 +47,7 @@ class DesktopApp {
   // Handles pending window and input events.
   void PollEvents(engine::Engine& engine);
   void UpdateDeviceFacts(engine::Engine& engine);
+  void SetWindowIcon(const std::string& svgPath);
   void DrawFrame(engine::Engine& engine);
   void Shutdown();
 
