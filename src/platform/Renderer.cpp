@@ -114,9 +114,14 @@ bool Renderer::DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_
   float u0 = v[1].uv.x, u1 = v[2].uv.x;
   float vTop = v[1].uv.y, vBottom = v[0].uv.y;
   if (!std::isfinite(x0 + x1 + yTop + yBottom + u0 + u1 + vTop + vBottom)) return true;
+  // Edges snap to whole pixels, so pieces that meet (the nine of a sliced picture) share
+  // their edge exactly: no seam, no overlap.
+  auto snapped = [](float a, float b, float c, float d) {
+    float l = std::round(std::min(a, b)), t = std::round(std::min(c, d));
+    return SDL_FRect{l, t, std::round(std::max(a, b)) - l, std::round(std::max(c, d)) - t};
+  };
   if (!texture) {
-    SDL_FRect r{std::min(x0, x1), std::min(yTop, yBottom), std::fabs(x1 - x0),
-                std::fabs(yBottom - yTop)};
+    SDL_FRect r = snapped(x0, x1, yTop, yBottom);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &r);
     return true;
@@ -147,7 +152,8 @@ bool Renderer::DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_
       int sy1 = static_cast<int>(std::lround((1 - (c - cv)) * th));
       SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
       float ax = screenX(a), bx = screenX(b), cy = screenY(c), dy = screenY(d);
-      SDL_FRect dst{std::min(ax, bx), std::min(cy, dy), std::fabs(bx - ax), std::fabs(dy - cy)};
+      SDL_FRect dst = snapped(ax, bx, cy, dy);
+      if (dst.w <= 0 || dst.h <= 0) continue;
       if (flip)
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
                           static_cast<SDL_RendererFlip>(flip));

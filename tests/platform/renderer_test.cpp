@@ -161,6 +161,31 @@ TEST_F(RendererTest, TextureRectanglesPickPartsAndRepeat) {
   }
 }
 
+TEST_F(RendererTest, PiecesThatMeetLeaveNoSeamAndNoOverlap) {
+  // Half-transparent pieces side by side at fractional edges, as a sliced picture gives them:
+  // a seam would show the background, an overlap a stronger colour.
+  const float edges[] = {2, 10.3f, 21.7f, 33.5f, 62};
+  for (std::string_view texture : {std::string_view(), std::string_view("bands")}) {
+    SCOPED_TRACE(texture.empty() ? "plain" : "picture");
+    list.Clear();
+    for (int i = 0; i + 1 < 5; ++i) {
+      ui::DrawQuad q = Box(edges[i], 20.4f, edges[i + 1], 40.6f, {1, 1, 1, 0.5f}, texture);
+      for (int k = 0; k < 4; ++k) {
+        // Every piece shows the same upper half of the picture (red in bands).
+        q.vertices[k].uv = {(q.vertices[k].position.x - 2) / 60, k == 0 || k == 3 ? 0.6f : 0.9f};
+      }
+      Add(list, q);
+    }
+    target.Render(list);
+    Pixel first = target.At(2, 30);
+    EXPECT_GT(first.r, 100);
+    EXPECT_LT(first.r, 160);
+    for (int y = 21; y < 40; ++y)
+      for (int x = 2; x < 62; ++x)
+        ASSERT_TRUE(Near(target.At(x, y), first, 2)) << x << "," << y << " " << target.At(x, y);
+  }
+}
+
 TEST_F(RendererTest, MissingPictureDrawsThePlainColour) {
   Add(list, Box(0, 0, 64, 64, {0, 1, 0, 1}, "no_such_picture"));
   target.Render(list);
