@@ -92,6 +92,20 @@ TEST_F(UiRenderTest, LabelDrawsItsTextInsideItsRectangle) {
   }
 }
 
+TEST_F(UiRenderTest, RotatedLabelTurnsWithItsRectangle) {
+  ASSERT_TRUE(target.texts().ok());
+  // A left-aligned label turned a quarter counter-clockwise: its text runs upward from the
+  // bottom of where the rectangle now stands (50 x 400 pixels around the centre).
+  ui::Label& label = MakeLabel("Turned", {0, 0}, "Nakit");
+  label.rectTransform()->SetLocalEulerAngles({0, 0, 90});
+  Frame();
+  int inside = target.Count(240, 275, 300, 685, kWhite, 60);
+  EXPECT_EQ(target.Count(0, 0, 540, 960, kWhite, 60), inside) << "ink outside the rectangle";
+  EXPECT_GT(inside, 100);
+  int lower = target.Count(240, 480, 300, 685, kWhite, 60);
+  EXPECT_EQ(lower, inside) << "the text starts at the wrong end";
+}
+
 TEST_F(UiRenderTest, SteadyFramesRasterizeNoLabelAgain) {
   ASSERT_TRUE(target.texts().ok());
   auto& group = Element("Panel", {0, 0}, {1080, 1920});
