@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "economy_fixture.h"
@@ -64,12 +66,39 @@ TEST_F(Offline, UnreadableOrMissingMomentGivesNoOffer) {
   prefs().DeleteKey("SonCikis");
   LoadAndCheck();
   EXPECT_EQ(mm().bekleyenOfflineKazanc, 0);
-  // White space around a valid value is fine.
+  // White space around a valid value is fine, and so is a leading plus.
+  for (const char* around : {" ", "\t", "\n", "\v", "\f", "\r"}) {
+    SCOPED_TRACE(static_cast<int>(around[0]));
+    prefs().DeleteAll();
+    SaveFrom(3600, 1);
+    prefs().SetString("SonCikis", around + prefs().GetString("SonCikis") + around);
+    LoadAndCheck();
+    EXPECT_NEAR(mm().bekleyenOfflineKazanc, 3600 * 1.001, 1e-6);
+  }
+  // Plain ticks with a leading plus: read as UTC and turned local.
   prefs().DeleteAll();
   SaveFrom(3600, 1);
-  prefs().SetString("SonCikis", "  " + prefs().GetString("SonCikis") + " ");
+  prefs().SetString("SonCikis",
+                    "+" + std::to_string(engine::DateTime::UtcNow().AddSeconds(-3600).ticks));
   LoadAndCheck();
   EXPECT_NEAR(mm().bekleyenOfflineKazanc, 3600 * 1.001, 1e-6);
+}
+
+TEST_F(Offline, LessThanOneDollarEarnedGivesNoOffer) {
+  // One lemonade stand at a temporary factor of 0.04: 1.001 * 0.04 $ a second.
+  for (double away : {20.0, 30.0}) {
+    SCOPED_TRACE(away);
+    prefs().DeleteAll();
+    SaveFrom(away, 1);
+    LoadGame(0.0f);
+    mm().geciciYetenekCarpani = 0.04;
+    Frames(6, 0.02f);
+    const double e = away * 1.001 * 0.04;
+    if (e < 1)
+      EXPECT_EQ(mm().bekleyenOfflineKazanc, 0);
+    else
+      EXPECT_NEAR(mm().bekleyenOfflineKazanc, e, 1e-9);
+  }
 }
 
 TEST_F(Offline, AmountThatIsNotFiniteIsNeverOffered) {
@@ -107,13 +136,29 @@ TEST_F(Offline, DoublingWithoutTheAdServicePaysTwiceAtOnce) {
   mm().bekleyenOfflineKazanc = 1000;
   double cash = mm().nakit, run = mm().toplamKazanilanNakit;
   double xp = mm().mevcutXP;
+  const double servet = sm().data.toplamKazanilanServet;
+  clock->Advance(5);
   mm().OfflineKazanciIkiyeKatla();
   EXPECT_DOUBLE_EQ(mm().nakit, cash + 2000);
   EXPECT_DOUBLE_EQ(mm().toplamKazanilanNakit, run + 2000);
   EXPECT_EQ(mm().sirketLeveli, 2);  // 2000 XP leave level 1
   EXPECT_DOUBLE_EQ(mm().mevcutXP, xp + 2000 - 1000);
   EXPECT_DOUBLE_EQ(sm().data.cevrimdisiKazanilanNakit, 2000);
+  EXPECT_DOUBLE_EQ(sm().data.toplamKazanilanServet - servet, 2000);
   EXPECT_EQ(mm().bekleyenOfflineKazanc, 0);
+  // Paid and saved at once.
+  EXPECT_EQ(prefs().GetString("SonCikis"), std::to_string(engine::DateTime::Now().ToBinary()));
+}
+
+TEST_F(Offline, DoublingAnOfferNearTheLargestDoublePaysTheLargestFiniteAmount) {
+  SaveFrom(1000, 1);
+  LoadAndCheck();
+  mm().nakit = 0;
+  mm().bekleyenOfflineKazanc = 0.75 * std::numeric_limits<double>::max();
+  mm().OfflineKazanciIkiyeKatla();
+  EXPECT_EQ(mm().nakit, std::numeric_limits<double>::max());
+  EXPECT_TRUE(std::isfinite(mm().toplamKazanilanNakit));
+  EXPECT_TRUE(std::isfinite(sm().data.cevrimdisiKazanilanNakit));
 }
 
 }  // namespace

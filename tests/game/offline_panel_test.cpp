@@ -85,28 +85,32 @@ TEST_F(OfflinePanel, ShowsTheAmountOnlyWhenThereIsAnOffer) {
   struct Durum {
     const char* ad;
     std::optional<std::string> sonCikis;
-    bool teklif;
+    double saniye;  // time away that is paid; 0: no offer
   };
   const Durum durumlar[] = {
-      {"an hour away", OncesininMetni(3600), true},
-      {"nine seconds away", OncesininMetni(9), false},
-      {"clock turned back a minute", OncesininMetni(-60), false},
-      {"saved thirty years in the future", OncesininMetni(-30.0 * 365 * 86400), false},
-      {"no moment stored", std::nullopt, false},
-      {"not an integer", "12.5", false},
-      {"past the range of a 64-bit integer", "-99999999999999999999", false},
+      {"an hour away", OncesininMetni(3600), 3600},
+      // Written without the local flag: the ticks are still UTC, not Istanbul's time.
+      {"a UTC moment an hour ago",
+       std::to_string(DateTime{kSimdi - 3600 * kTicksPerSecond, DateKind::Utc}.ToBinary()), 3600},
+      {"nine seconds away", OncesininMetni(9), 0},
+      {"clock turned back a minute", OncesininMetni(-60), 0},
+      {"saved thirty years in the future", OncesininMetni(-30.0 * 365 * 86400), 0},
+      {"no moment stored", std::nullopt, 0},
+      {"not an integer", "12.5", 0},
+      {"past the range of a 64-bit integer", "-99999999999999999999", 0},
       // Ticks beyond the year 9999, without and with the local flag.
-      {"ticks past the last date", "4611686018427387903", false},
-      {"local ticks past the last date", "-6067983060854775809", false},
+      {"ticks past the last date", "4611686018427387903", 0},
+      {"local ticks past the last date", "-6067983060854775809", 0},
   };
   for (const Durum& d : durumlar) {
     SCOPED_TRACE(d.ad);
     Ac(d.sonCikis);
     const double e = para().bekleyenOfflineKazanc;
-    EXPECT_EQ(e > 0, d.teklif);
-    EXPECT_EQ(panel().activeSelf(), d.teklif);
-    if (d.teklif) {
-      EXPECT_DOUBLE_EQ(e, 3600 * para().toplamPasifGelir * para().ToplamNetCarpan());
+    const bool teklif = d.saniye > 0;
+    EXPECT_EQ(e > 0, teklif);
+    EXPECT_EQ(panel().activeSelf(), teklif);
+    if (teklif) {
+      EXPECT_DOUBLE_EQ(e, d.saniye * para().toplamPasifGelir * para().ToplamNetCarpan());
       EXPECT_EQ(ekran->offlineKazancYazisi->text(), "Siz Yokken: " + MoneyManager::ParaFormatla(e));
     }
     EXPECT_EQ(durum->text(), "") << "no message either way";

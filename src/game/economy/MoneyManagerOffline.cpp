@@ -1,6 +1,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +19,7 @@ namespace {
 
 // Optional white space and sign, then decimal digits; nothing else.
 std::optional<int64_t> TamSayiOku(std::string_view s) {
-  auto bosluk = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  auto bosluk = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (!s.empty() && bosluk(s.front())) s.remove_prefix(1);
   while (!s.empty() && bosluk(s.back())) s.remove_suffix(1);
   bool eksi = false;
@@ -46,7 +47,8 @@ engine::Routine MoneyManager::OfflineKontrolRutini() {
   if (!engine::PlayerPrefs::HasKey("SonCikis")) co_return;
   auto deger = TamSayiOku(engine::PlayerPrefs::GetString("SonCikis"));
   if (!deger) co_return;
-  engine::DateTime t = engine::DateTime::FromBinary(*deger);
+  // The stored ticks are UTC; a value written without the local flag is turned local too.
+  engine::DateTime t = engine::DateTime::FromBinary(*deger).ToLocal();
   double s = engine::DateTime::Now().SecondsSince(t);
   // Two hours, plus one an "Offline İmparatorluk" level once the premium skills exist.
   int c = 7200;
@@ -87,8 +89,9 @@ void MoneyManager::OfflineKazanciNormalAl() {
 
 void MoneyManager::OfflineKazanciIkiyeKatla() {
   if (!(bekleyenOfflineKazanc > 0)) return;
-  // Without the rewarded-ad service the doubled amount is paid at once.
-  NakitEkleVeKaydet(bekleyenOfflineKazanc * 2);
+  // Without the rewarded-ad service the doubled amount is paid at once. An offer near the
+  // largest double would double to infinity, which no save can hold: it stays at the largest.
+  NakitEkleVeKaydet(std::fmin(bekleyenOfflineKazanc * 2, std::numeric_limits<double>::max()));
   bekleyenOfflineKazanc = 0;
   if (auto* ui = UIManager::instance.get()) ui->OfflinePaneliKapat();
 }
