@@ -15,10 +15,9 @@ namespace game {
 namespace {
 
 constexpr engine::Color kKaraPerde{0.02f, 0.03f, 0.08f, 0.78f};
-constexpr engine::Color kLacivert{0.09f, 0.13f, 0.27f, 1};
 constexpr engine::Color kAltin{1.0f, 0.84f, 0.25f, 1};
-constexpr engine::Color kYesil{0.18f, 0.78f, 0.40f, 1};
 constexpr engine::Color kBeyaz{1, 1, 1, 1};
+constexpr engine::Color kKoyuLacivert{0.04f, 0.07f, 0.16f, 1};
 
 ui::RectTransform& Kutu(engine::GameObject& o, engine::Vec2 konum, engine::Vec2 boyut) {
   auto& rt = o.AddComponent<ui::RectTransform>();
@@ -41,20 +40,20 @@ ui::Label& Yazi(engine::GameObject& parent, const char* ad, std::string metin, f
   return l;
 }
 
+// The pictures carry their own colours: a tint would only darken them.
 ui::Button& Dugme(engine::GameObject& parent, const char* ad, const char* metin, engine::Vec2 konum,
-                  engine::Color renk, void (MoneyManager::*islem)()) {
+                  const char* resim, engine::Color yaziRengi, void (MoneyManager::*islem)()) {
   engine::GameObject& o = parent.CreateChild(ad);
   Kutu(o, konum, {380, 150});
   auto& zemin = o.AddComponent<ui::Image>();
-  zemin.sprite = "button_bg";
-  zemin.SetColor(renk);
+  zemin.sprite = resim;
   screen::SetSliced(zemin, {44, 52, 44, 42});
   auto& b = o.AddComponent<ui::Button>();
   // The economy is reached when pressed, so a reloaded scene's new manager is the one paid.
   b.onClick.AddPersistentListener([islem] {
     if (MoneyManager* m = MoneyManager::instance.get()) (m->*islem)();
   });
-  Yazi(o, "Yazi", metin, 46, {0, 0}, {360, 140}, kBeyaz, true);
+  Yazi(o, "Yazi", metin, 46, {0, 0}, {360, 140}, yaziRengi, true);
   return b;
 }
 
@@ -70,7 +69,6 @@ void BuildOfflinePanel(engine::GameObject& canvas, UIManager& ekran) {
   Kutu(kutu, {0, 40}, {920, 760});
   auto& zemin = kutu.AddComponent<ui::Image>();
   zemin.sprite = "panel_bg";
-  zemin.SetColor(kLacivert);
   screen::SetSliced(zemin, {52, 52, 52, 52});
 
   engine::GameObject& altin = kutu.CreateChild("Altin");
@@ -85,9 +83,9 @@ void BuildOfflinePanel(engine::GameObject& canvas, UIManager& ekran) {
   Yazi(kutu, "Aciklama", "İşletmelerin sen yokken de çalıştı.", 34, {0, -80}, {860, 60},
        {0.75f, 0.8f, 0.9f, 1}, false);
 
-  Dugme(kutu, "NormalAlButonu", "TOPLA", {-210, -250}, kYesil,
+  Dugme(kutu, "NormalAlButonu", "TOPLA", {-210, -250}, "button_bg", kBeyaz,
         &MoneyManager::OfflineKazanciNormalAl);
-  Dugme(kutu, "IkiyeKatlaButonu", "2 KATI AL", {210, -250}, kAltin,
+  Dugme(kutu, "IkiyeKatlaButonu", "2 KATI AL", {210, -250}, "button_gold", kKoyuLacivert,
         &MoneyManager::OfflineKazanciIkiyeKatla);
 
   // Hidden until there is something to collect.
