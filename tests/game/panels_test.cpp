@@ -2,7 +2,9 @@
 #include <cmath>
 #include <vector>
 
+#include "game/interface/YatirimItemUI.h"
 #include "screen_fixture.h"
+#include "ui/Button.h"
 #include "ui/RectTransform.h"
 
 namespace {
@@ -73,6 +75,61 @@ TEST_F(PanelsTest, OpenSwitchAndCloseByTheTarget) {
   ui().OpenStore();
   EXPECT_EQ(Text(ui().panelBaslikYazisi), "SIRKET MAGAZASI");
   EXPECT_EQ(ContentsShown(ui()), (std::vector<bool>{false, false, false, true}));
+}
+
+// The refresh asks the target, not the position or the content: a closed panel still slides
+// with its content shown, and its rows must not be refreshed; the statistics follow the capsule.
+TEST_F(PanelsTest, RefreshFollowsTheTargetAndTheCapsuleFlag) {
+  Load();
+  ui().OpenInvestments();
+  Frames(60);
+  auto* view = ui().yatirimListesiParent->child(1)->GetComponent<game::YatirimItemUI>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_FALSE(view->satinAlButonu->interactable());  // 100 $ coffee shop, no cash
+
+  ui().ClosePanel();
+  ASSERT_TRUE(ui().yatirimListesiParent->activeInHierarchy());
+  mm().nakit = 1000;
+  Refresh();
+  EXPECT_FALSE(view->satinAlButonu->interactable());
+
+  // A panel whose position sits on the open y but whose target is closed counts as closed.
+  ui().slidingPanel->anchoredPosition = {0, ui().panelAcikY};
+  Refresh();
+  EXPECT_FALSE(view->satinAlButonu->interactable());
+
+  ui().OpenInvestments();
+  EXPECT_TRUE(view->satinAlButonu->interactable());  // the build refreshes at once
+  mm().nakit = 0;
+  Refresh();
+  EXPECT_FALSE(view->satinAlButonu->interactable());
+
+  mm().toplamTiklamaSayisi = 3;
+  ui().OpenCapsuleMenu();
+  EXPECT_EQ(Text(ui().statToplamTiklama), "Toplam Tiklama: 3");
+  mm().toplamTiklamaSayisi = 4;
+  Refresh();
+  EXPECT_EQ(Text(ui().statToplamTiklama), "Toplam Tiklama: 4");
+  ui().OpenCapsuleMenu();
+  mm().toplamTiklamaSayisi = 5;
+  Refresh();
+  EXPECT_EQ(Text(ui().statToplamTiklama), "Toplam Tiklama: 4");
+}
+
+// Only the investments content (or a build with no panel open) makes rows.
+TEST_F(PanelsTest, RowsAreBuiltForTheInvestmentsOrNoPanel) {
+  Load();
+  engine::GameObject& list = *ui().yatirimListesiParent;
+  ui().OpenSkills();
+  EXPECT_EQ(list.childCount(), 0u);
+  ui().OpenStore();
+  EXPECT_EQ(list.childCount(), 0u);
+  ui().OpenMarket();
+  EXPECT_EQ(list.childCount(), 0u);
+  ui().OpenMarket();
+  ASSERT_EQ(ui().mevcutPanelIndex, -1);
+  ui().ListeyiOlustur();
+  EXPECT_EQ(list.childCount(), 8u);
 }
 
 TEST_F(PanelsTest, PanelSlidesTowardItsTargetWithXHeldAtZero) {

@@ -132,6 +132,18 @@ TEST_F(RefreshTest, TapPowerRowFollowsTheBuyMode) {
   EXPECT_EQ(Text(row->getiriYazisi), "Guc: 10.0 $ -> <color=#00FF00>11.5 $</color>");
   EXPECT_FALSE(row->satinAlButonu->interactable());
 
+  // Mode "MAX" with cash for three levels (50 + 72.5 + 105.125): three are priced and
+  // previewed.
+  mm().nakit = 230;
+  Refresh();
+  EXPECT_EQ(Text(row->miktarYazisi), "+3 Al");
+  EXPECT_EQ(Text(row->fiyatYazisi),
+            MoneyManager::ParaFormatla(mm().ToplamMaliyetHesapla(50, 1.45f, 3)));
+  EXPECT_EQ(Text(row->getiriYazisi), "Guc: 10.0 $ -> <color=#00FF00>" +
+                                         MoneyManager::ParaFormatla(10 * std::pow(1.15, 3)) +
+                                         "</color>");
+  EXPECT_TRUE(row->satinAlButonu->interactable());
+
   // Mode "10" with cash for fewer than ten levels: the price of ten, still off.
   mm().mevcutMod = "10";
   mm().nakit = 500;

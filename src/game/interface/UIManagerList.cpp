@@ -87,7 +87,7 @@ void UIManager::ButonlariGuncelle() {
     double m = mm->ToplamNetCarpan();
     int adet = n > 0 ? n : 1;
     double simdi = m * (y.saniyelikGetiri * y.seviye);
-    double sonra = m * (y.saniyelikGetiri * (adet + y.seviye));
+    double sonra = m * (y.saniyelikGetiri * (static_cast<double>(adet) + y.seviye));
     if (y.seviye != 0)
       Yaz(view->getiriYazisi, "Getiri: " + MoneyManager::ParaFormatla(simdi) +
                                   "/s -> <color=#00FF00>" + MoneyManager::ParaFormatla(sonra) +

@@ -173,8 +173,10 @@ void UIManager::TiklamaSatiriniGuncelle() {
   int n = b > 0 ? b : 1;
   double cost = mm->ToplamMaliyetHesapla(mm->tiklamaGelistirmeMaliyeti, r, n);
   double now = mm->MevcutTiklamaGucu();
-  double next =
-      mm->temelTiklamaGucu * std::pow(1.15, n + mm->tiklamaSeviyesi - 1) * mm->ToplamNetCarpan();
+  // Summed in double: n may be the largest int when "MAX" can afford without end.
+  double next = mm->temelTiklamaGucu *
+                std::pow(1.15, static_cast<double>(n) + mm->tiklamaSeviyesi - 1) *
+                mm->ToplamNetCarpan();
 
   Yaz(row->isimVeSeviyeYazisi, "<b>Tiklama Gucu</b> Lvl " + std::to_string(mm->tiklamaSeviyesi));
   Yaz(row->getiriYazisi, "Guc: " + Para(now) + " -> <color=#00FF00>" + Para(next) + "</color>");
