@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -28,9 +30,13 @@ namespace {
 struct KayitliRastgele : RandomSource {
   SeededRandom ic{20240611};
   std::vector<Vec2> noktalar;
-  float ucusSuresi = 0;  // when set, every coin's flight takes this long
+  float ucusSuresi = 0;          // when set, every coin's flight takes this long
+  std::optional<float> yatay;    // when set, every draw in [-500, 500]: start x and spin
+  std::optional<float> tiklama;  // when set, the tap's draw in [0, 100]
   float Range(float a, float b) override {
     if (ucusSuresi > 0 && a == 0.5f && b == 0.9f) return ucusSuresi;
+    if (yatay && a == -500.0f && b == 500.0f) return *yatay;
+    if (tiklama && a == 0.0f && b == 100.0f) return *tiklama;
     return ic.Range(a, b);
   }
   int Range(int a, int b) override { return ic.Range(a, b); }
@@ -254,6 +260,90 @@ TEST_F(Effects, EveryCoinLandsExactlyOnItsTargetAndShrinksToZeroWhateverTheFrame
     }
     EXPECT_TRUE(Kopyalar("TestAltini").empty());
   }
+}
+
+TEST_F(Effects, CoinEasesOutOnItsWayWobblesOnlyInFlightAndPulsesAsItShrinks) {
+  Kur();
+  GozcuAltinlariKullan();
+  rastgele->ucusSuresi = 0.5f;
+  rastgele->yatay = 200;           // starts at x 200 and turns 200 degrees a second
+  constexpr float dt = 1.0f / 32;  // exact in binary, so the steps below land on the marks
+  engine.Step(dt);
+  ekran->JackpotEfektiniTetikleDisaridan();
+  auto kopyalar = Kopyalar("TestAltini");
+  ASSERT_EQ(kopyalar.size(), 1u);
+  auto* rt = kopyalar[0]->GetComponent<ui::RectTransform>();
+  Ref<GameObject> para = kopyalar[0]->ref();
+  const Vec2 bas{200, 1000};
+  const Vec2 u = rastgele->noktalar.at(0);
+  const Vec2 hedef{u.x * 0.25f * 1080, u.y * 0.25f * 1080};
+  // The first step ran at once with this frame's time; each frame adds one more.
+  auto Ucus = [&](int adim) { return adim * dt; };
+  int adim = 1;
+  auto Ilerle = [&](int hedefAdim) {
+    for (; adim < hedefAdim; ++adim) engine.Step(dt);
+  };
+
+  Ilerle(8);  // half the flight: an ease-out cubic is 7/8 of the way
+  ASSERT_EQ(Ucus(adim), 0.25f);
+  EXPECT_NEAR(rt->anchoredPosition.x, bas.x + (hedef.x - bas.x) * 0.875f, 1e-3);
+  EXPECT_NEAR(rt->anchoredPosition.y, bas.y + (hedef.y - bas.y) * 0.875f, 1e-3);
+  EXPECT_NEAR(rt->localEulerAngles().z, 200 * 0.25f, 1e-3);
+  EXPECT_EQ(rt->localScale, (Vec3{1, 1, 1}));
+
+  Ilerle(16);  // the last flight step
+  EXPECT_EQ(rt->anchoredPosition, hedef);
+  EXPECT_NEAR(rt->localEulerAngles().z, 200 * 0.5f, 1e-3);
+
+  Ilerle(20);  // 0.125 s into the shrink: pulse at its top, half the size gone
+  EXPECT_EQ(rt->anchoredPosition, hedef);
+  EXPECT_NEAR(rt->localEulerAngles().z, 100, 1e-3) << "no turning while it shrinks";
+  EXPECT_NEAR(rt->localScale.x, 0.6f, 1e-5);
+  EXPECT_NEAR(rt->localScale.y, 0.6f, 1e-5);
+  EXPECT_NEAR(rt->localScale.z, 0.6f, 1e-5);
+
+  Ilerle(24);  // 0.25 s into the shrink: gone to nothing, removed at the end of the next frame
+  EXPECT_EQ(rt->localScale, (Vec3{0, 0, 0}));
+  ASSERT_TRUE(para);
+  Ilerle(25);
+  EXPECT_FALSE(para);
+}
+
+TEST_F(Effects, TapsShowTheCreditedAmountAndEveryLevelGainedStartsAShower) {
+  Kur();
+  GozcuAltinlariKullan();
+  engine.input().mousePresent = true;
+  engine.input().mousePosition = {540 + 100, 960 - 300};
+  game::MoneyManager& para = *game::MoneyManager::instance;
+  auto SonYazi = [&]() -> std::string {
+    auto kopyalar = Kopyalar("TiklamaEfekti");
+    if (kopyalar.empty()) return "<none>";
+    auto* rt = kopyalar.back()->GetComponent<ui::RectTransform>();
+    EXPECT_NEAR(rt->anchoredPosition.x, 100, 1e-3);
+    EXPECT_NEAR(rt->anchoredPosition.y, -300, 1e-3);
+    return kopyalar.back()->GetComponentInChildren<ui::Label>()->text();
+  };
+
+  rastgele->tiklama = 50;
+  const double guc = para.MevcutTiklamaGucu();
+  para.ElleParaKazan();
+  EXPECT_EQ(SonYazi(), "+" + game::MoneyManager::ParaFormatla(guc));
+  Calistir(2);
+  EXPECT_TRUE(altinlar.empty()) << "a plain tap brings no coins";
+
+  para.xpCarpani = 0;  // a mega tap without the level it would bring
+  rastgele->tiklama = 0.5f;
+  para.ElleParaKazan();
+  EXPECT_EQ(SonYazi(), "+" + game::MoneyManager::ParaFormatla(guc * 100));
+  Calistir(2);
+  EXPECT_EQ(altinlar.size(), 40u);
+
+  para.xpCarpani = 1;
+  para.XPEkle(1000 + 2500);  // levels 2 and 3 at once
+  ASSERT_EQ(para.sirketLeveli, 3);
+  Calistir(2);
+  EXPECT_EQ(altinlar.size(), 120u);
+  for (auto& a : altinlar) EXPECT_TRUE(a.yokEdildi);
 }
 
 TEST_F(Effects, CoinsComeOnePerFrameFromHighAboveAndTwoShowersMakeEighty) {
