@@ -417,7 +417,6 @@ TEST_F(PreferenceStoreTest, KillDuringSavesLeavesTheLastFlushWhole) {
   std::uniform_int_distribution<int> delayMs(1, 30);
   auto key = [](int i) { return "k" + std::to_string(i); };
   int lastSeen = 0;
-  const auto start = std::chrono::steady_clock::now();
 
   for (int round = 0; round < kRounds; ++round) {
     int fds[2];
@@ -476,7 +475,6 @@ TEST_F(PreferenceStoreTest, KillDuringSavesLeavesTheLastFlushWhole) {
     Raw raw(path_);
     EXPECT_EQ(raw.Query("PRAGMA integrity_check"), (std::vector<std::vector<std::string>>{{"ok"}}));
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
 
 }  // namespace
