@@ -124,7 +124,10 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
   auto& slider = xpBack.gameObject().AddComponent<ui::Slider>();
   ui::RectTransform& fillArea = MakeRect(xpBack.gameObject(), "FillArea", Place::Fill(4, 4, 4, 4));
   ui::Image& fill =
-      MakeImage(fillArea.gameObject(), "Fill", Place::Fill(), "xp_bar_fill", colors::kEmerald);
+      MakeImage(fillArea.gameObject(), "Fill", Place::Fill(), "xp_bar_fill", colors::kEmerald,
+                {0.85f, 0.62f, 0.22f, 1});  // a deeper gold, so the white XP text reads on it
+  // The fill grows from a sliver: its rounded ends keep their shape.
+  screen::SetSliced(fill, {20, 0, 20, 0});
   fill.raycastTarget = false;
   slider.fillRect = fill.gameObject().GetRef<ui::RectTransform>();
   slider.SetMaxValue(1000);
@@ -224,14 +227,13 @@ void BuildTapArea(engine::GameObject& canvas, UIManager& ui) {
   ui::Image& arz = MakeImage(canvas, "HalkaArz", Place::At(0, 0, 40, kNavBarHeight + 230, 700, 104),
                              "button_bg", colors::kNavyRow);
   ui::Image& arzFill =
-      MakeImage(arz.gameObject(), "Dolum", Place::Fill(6, 6, 6, 6), "",
-                {colors::kEmerald.r, colors::kEmerald.g, colors::kEmerald.b, 0.6f});
+      MakeImage(arz.gameObject(), "Dolum", Place::Bottom(18, 10, 44), "", colors::kGold);
   arzFill.fillMethod = ui::FillMethod::Horizontal;
   arzFill.SetFillAmount(0);
   arzFill.raycastTarget = false;
   auto& arzButton = arz.gameObject().AddComponent<ui::Button>();
   GreenButtonLook(arzButton);
-  MakeLabel(arz.gameObject(), "Text", Place::Fill(), "HALKA ARZ",
+  MakeLabel(arz.gameObject(), "Text", Place::Fill(0, 18, 0, 0), "HALKA ARZ",
             {.size = 44, .color = colors::kText, .bold = true});
   OnMoney(arzButton, [](MoneyManager& m) { m.PrestijYap(); });
   ui.halkaArzButonu = arzButton.ref<ui::Button>();
@@ -442,8 +444,8 @@ engine::GameObject& MakeRowAt(engine::GameObject& parent, std::string name, cons
   icon.raycastTarget = false;
   view.ikonImage = icon.ref<ui::Image>();
   view.isimVeSeviyeYazisi =
-      MakeLabel(row, "IsimVeSeviye", Place::At(0, 1, 180, -14, 520, 96), "",
-                {.size = 38, .color = colors::kText, .h = HAlign::Left, .wrap = true})
+      MakeLabel(row, "IsimVeSeviye", Place::At(0, 1, 180, -14, 540, 96), "",
+                {.size = 34, .color = colors::kText, .h = HAlign::Left, .wrap = true})
           .ref<ui::Label>();
   view.getiriYazisi = MakeLabel(row, "Getiri", Place::At(0, 0, 180, 14, 540, 80), "",
                                 {.size = 28, .color = colors::kMuted, .h = HAlign::Left})
