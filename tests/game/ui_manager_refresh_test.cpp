@@ -81,7 +81,8 @@ TEST_F(RefreshTest, GoalNameIsClampedToTheEightGoals) {
     int seviye;
     const char* text;
   };
-  for (Case c : {Case{-5, "Hedef: Ogrenci Kredisi"}, Case{0, "Hedef: Ogrenci Kredisi"},
+  for (Case c : {Case{std::numeric_limits<int>::min(), "Hedef: Ogrenci Kredisi"},
+                 Case{-5, "Hedef: Ogrenci Kredisi"}, Case{0, "Hedef: Ogrenci Kredisi"},
                  Case{1, "Hedef: Ogrenci Kredisi"}, Case{2, "Hedef: Banka Borcu"},
                  Case{7, "Hedef: Dunya Borcu"}, Case{8, "Hedef: Galaktik Vergi"},
                  Case{1000, "Hedef: Galaktik Vergi"}}) {
@@ -253,6 +254,19 @@ TEST_F(TurkishRefreshTest, StatisticsTextsInTheDeviceCulture) {
             "Pasif Gelir: " + MoneyManager::ParaFormatla(1 * mm().ToplamNetCarpan()) +
                 "/s (Sinerji: +%0,1)");
   EXPECT_EQ(Text(ui().pParaYazisi), "YP: 2,5");
+}
+
+// The statistics sit in a hidden window when the capsule opens; their layout is rebuilt at
+// once all the same, so the window shows the new texts the moment it appears.
+TEST_F(RefreshTest, StatisticsAreLaidOutWhileHidden) {
+  Load();
+  mm().toplamTiklamaSayisi = 42;
+  ui().OpenCapsuleMenu();
+  ASSERT_FALSE(ui().statToplamTiklama->gameObject().activeInHierarchy());
+  EXPECT_EQ(ui().statToplamTiklama->layoutText(), "Toplam Tiklama: 42");
+  mm().toplamTiklamaSayisi = 43;
+  Refresh();
+  EXPECT_EQ(ui().statToplamTiklama->layoutText(), "Toplam Tiklama: 43");
 }
 
 TEST_F(RefreshTest, StatisticsWithoutInvestmentsHaveNoSynergy) {

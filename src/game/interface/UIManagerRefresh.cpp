@@ -118,7 +118,9 @@ void UIManager::EkraniGuncelle() {
   Yaz(pParaYazisi, "YP: " + yp);
   Yaz(yetenekPaneliYpYazisi, "Mevcut YP: " + yp);
 
-  int hedef = std::clamp(mm->mevcutSeviye - 1, 0, static_cast<int>(hedefIsimleri.size()) - 1);
+  // In 64 bits: a level read from a damaged store may be the lowest int.
+  int64_t hedef = std::clamp<int64_t>(static_cast<int64_t>(mm->mevcutSeviye) - 1, 0,
+                                      static_cast<int64_t>(hedefIsimleri.size()) - 1);
   Yaz(seviyeYazisi, "Hedef: " + hedefIsimleri[hedef]);
   Yaz(sirketSeviyeYazisi, "Sirket Lvl: " + std::to_string(mm->sirketLeveli));
 
