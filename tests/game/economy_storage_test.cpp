@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+#include <stdlib.h>
+
 #include <cmath>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "economy_fixture.h"
 #include "engine/DateTime.h"
 #include "engine/Log.h"
+#include "engine/NumberText.h"
+#include "game/economy/TutarMetni.h"
 
 namespace {
 
@@ -112,6 +119,108 @@ TEST_F(Storage, RoundTripInBothCultures) {
     EXPECT_EQ(mm().mevcutMod, "1");
     EXPECT_EQ(mm().kriptoFiyati, 100);
     EXPECT_EQ(mm().temelTiklamaGucu, 10);
+  }
+}
+
+// Cash and run earnings stored and read back by a new scene, with their stored texts.
+TEST_F(Storage, CashAndRunEarningsComeBackInBothCultures) {
+  struct Case {
+    const char* culture;
+    double cash;
+    double runEarnings;
+    const char* cashText;
+    const char* runText;
+    double cashBack;
+    double runBack;
+  };
+  const double big = std::ldexp(1.0, 60);
+  const Case cases[] = {
+      {"tr-TR", 12.5, 2.5, "12,5", "2", 12.5, 2},
+      {"en-US", 12.5, 3.5, "12.5", "4", 12.5, 4},
+      {"tr-TR", big, 0.5, "1,15292150460685E+18", "0", 1152921504606850000.0, 0},
+      {"en-US", big, 1.5, "1.15292150460685E+18", "2", 1152921504606850000.0, 2},
+      {"tr-TR", 1234567.891, 1e6 + 0.5, "1234567,891", "1000000", 1234567.891, 1e6},
+      {"en-US", -0.25, 2.51, "-0.25", "3", -0.25, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.culture) + " " + c.cashText);
+    engine.SetCulture(engine::Culture::FromName(c.culture));
+    prefs().DeleteAll();
+    LoadGame();
+    mm().nakit = c.cash;
+    mm().toplamKazanilanNakit = c.runEarnings;
+    mm().SaveData();
+    // Saving leaves the run earnings as they were; only the stored text is whole.
+    EXPECT_EQ(mm().toplamKazanilanNakit, c.runEarnings);
+    EXPECT_EQ(prefs().GetString("Nakit"), c.cashText);
+    EXPECT_EQ(prefs().GetString("TotalNakit"), c.runText);
+    LoadGame(0.0f);
+    EXPECT_EQ(mm().nakit, c.cashBack);
+    EXPECT_EQ(mm().toplamKazanilanNakit, c.runBack);
+  }
+}
+
+// A player who switches the device's language keeps every amount: the stored texts carry the
+// old culture's decimal separator, which the new culture may use to group digits.
+TEST_F(Storage, SaveReadsBackTheSameAfterTheLanguageChanged) {
+  const char* cultures[] = {"tr-TR", "en-US", "de-DE", "fr-FR"};
+  const engine::Culture point = engine::Culture::FromName("en-US");
+  // What a 15-digit text keeps of a value.
+  auto kept = [&](double v) {
+    return *engine::text::ParseDouble(engine::text::General(v, point), point);
+  };
+  for (const char* writer : cultures) {
+    for (const char* reader : cultures) {
+      SCOPED_TRACE(std::string(writer) + " -> " + reader);
+      engine.SetCulture(engine::Culture::FromName(writer));
+      prefs().DeleteAll();
+      LoadGame();
+      mm().nakit = 1234567.891;
+      mm().tiklamaGelistirmeMaliyeti = 50 * std::pow(1.4500000476837158, 6);
+      mm().harcanabilirPrestijParasi = 0.25;
+      mm().toplamPrestijPuani = 3;
+      mm().toplamKazanilanNakit = 1e20;
+      mm().mevcutXP = 1.5e-5;
+      mm().hedefXP = std::ldexp(1.0, 60);
+      mm().SaveData();
+      engine.SetCulture(engine::Culture::FromName(reader));
+      LoadGame(0.0f);
+      EXPECT_EQ(mm().nakit, 1234567.891);
+      EXPECT_EQ(mm().tiklamaGelistirmeMaliyeti, kept(50 * std::pow(1.4500000476837158, 6)));
+      EXPECT_EQ(mm().harcanabilirPrestijParasi, 0.25);
+      EXPECT_EQ(mm().toplamPrestijPuani, 3);
+      EXPECT_EQ(mm().toplamKazanilanNakit, 1e20);
+      EXPECT_EQ(mm().mevcutXP, 1.5e-5);
+      EXPECT_EQ(mm().hedefXP, 1152921504606850000.0);
+    }
+  }
+}
+
+TEST(AmountText, ReadsTheCulturesOwnFormsAndLoneForeignSeparators) {
+  struct Case {
+    const char* culture;
+    const char* text;
+    std::optional<double> value;
+  };
+  const Case cases[] = {
+      {"tr-TR", "12,5", 12.5},
+      {"tr-TR", "12.5", 12.5},  // written in English
+      {"en-US", "12,5", 12.5},  // written in Turkish
+      {"en-US", "1,15292150460685E+18", 1.15292150460685e18},
+      {"fr-FR", "12.5", 12.5},
+      {"de-DE", "-0.25", -0.25},
+      // Grouped texts of the culture itself still read as the culture reads them.
+      {"tr-TR", "1.000.000", 1e6},
+      {"en-US", "1,000,000.5", 1000000.5},
+      {"tr-TR", " 7 ", 7},
+      {"tr-TR", "12,5.3", std::nullopt},
+      {"en-US", "1.2.3", std::nullopt},
+      {"tr-TR", "abc", std::nullopt},
+      {"en-US", "", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.culture) + " \"" + c.text + "\"");
+    EXPECT_EQ(game::TutarMetniOku(c.text, engine::Culture::FromName(c.culture)), c.value);
   }
 }
 
@@ -292,6 +401,43 @@ TEST_F(Storage, FullResetLeavesAnEmptyStore) {
   EXPECT_EQ(sm().data.sahipOlunanToplamBina, 0);
   EXPECT_FALSE(prefs().HasKey("Nakit"));
   EXPECT_FALSE(prefs().HasKey("ZentaraIstatistikleri_V1"));
+}
+
+// The reset is pressed in the frame in which the 30-second save falls due, with a store on
+// disk: the old scene still runs to the end of that frame, yet nothing of the wiped game may
+// reach the file.
+TEST_F(Storage, FullResetLeavesAnEmptyFileEvenWhenTheAutosaveFallsInTheSameFrame) {
+  std::string dir = (std::filesystem::temp_directory_path() / "zentara-reset-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string path = dir + "/prefs.db";
+  engine.SetPrefs(std::make_unique<engine::PreferenceStore>(path));
+  LoadGame(0.0f);
+  mm().nakit = 100;
+  ym().SatinalYatirim(0);
+  sm().VerileriKaydet();
+  RunUntil(29.75);
+  mm().TumVerileriSifirla();
+  engine.Step(0.25f);  // the autosave's moment; the reload at the end of the frame
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(mm().nakit, 0);
+  EXPECT_EQ(ym().yatirimlar[0].seviye, 0);
+  EXPECT_EQ(sm().data.sahipOlunanToplamBina, 0);
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM prefs", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 0);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+
+  // The new game saves again as usual.
+  RunUntil(engine::Time::time() + 30);
+  EXPECT_TRUE(prefs().HasKey("Nakit"));
+  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ class MoneyManager : public engine::Component {
   // False until LoadData has run: a save before then would write the defaults over the
   // player's stored game.
   bool veriYuklendi = false;
+  // Set by the full reset: nothing of this run may be stored again.
+  bool tumVerilerSilindi = false;
   double havuzdakiTiklamaGeliri = 0;
   float birSaniyeSayaci = 0;
   int modIndex = 0;

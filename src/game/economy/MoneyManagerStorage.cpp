@@ -9,6 +9,7 @@
 #include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
 #include "game/economy/MoneyManager.h"
+#include "game/economy/TutarMetni.h"
 #include "game/economy/YatirimManager.h"
 #include "game/progress/StatisticsManager.h"
 
@@ -18,21 +19,20 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// An amount under key; a missing key reads as the default text, and so does a damaged one
-// (for example a save written under a culture with another decimal separator).
+// An amount under key; a missing key reads as the default text, and so does a damaged one.
 double TutarOku(std::string_view key, std::string_view varsayilan) {
   const engine::Culture& culture = engine::Culture::current();
   double def = engine::text::ParseDouble(varsayilan, culture).value_or(0);
   if (!PlayerPrefs::HasKey(key)) return def;
   std::string metin = PlayerPrefs::GetString(key, varsayilan);
-  if (auto v = engine::text::ParseDouble(metin, culture); v && std::isfinite(*v)) return *v;
+  if (auto v = TutarMetniOku(metin, culture); v && std::isfinite(*v)) return *v;
   engine::Log::Warning("Kayıtlı tutar okunamadı: " + std::string(key) + " = \"" + metin +
                        "\"; varsayılan kullanılıyor");
   return def;
 }
 
 void TutarYaz(std::string_view key, double value) {
-  PlayerPrefs::SetString(key, engine::text::General(value, engine::Culture::current()));
+  PlayerPrefs::SetString(key, TutarMetniYaz(value, engine::Culture::current()));
 }
 
 // Halves go to the even neighbour.
@@ -80,6 +80,7 @@ void MoneyManager::LoadData() {
 }
 
 void MoneyManager::SaveData() {
+  if (tumVerilerSilindi) return;
   TutarYaz("Nakit", nakit);
   PlayerPrefs::SetInt("Lvl", mevcutSeviye);
   PlayerPrefs::SetInt("TikLvl", tiklamaSeviyesi);
@@ -141,6 +142,9 @@ void MoneyManager::PrestijYap() {
 }
 
 void MoneyManager::TumVerileriSifirla() {
+  // The old scene lives until the end of this frame; an autosave or a quit before then would
+  // write the wiped game back.
+  tumVerilerSilindi = true;
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Save();
   auto& scenes = engine::Engine::current().scenes();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Culture.h"
+
+namespace game {
+
+// The text form of a stored amount: the general form with at most 15 significant digits in
+// the culture, never grouped.
+std::string TutarMetniYaz(double tutar, const engine::Culture& kultur);
+
+// Reads a stored amount text in the culture; nullopt when it is no number. Since stored texts
+// never hold a group separator, a single "." or "," that is not the culture's decimal separator
+// was the decimal separator of the culture the save was written under (the device's language
+// changed since): "1234567.891" read in Turkish stays 1234567.891, not 1234567891.
+std::optional<double> TutarMetniOku(std::string_view metin, const engine::Culture& kultur);
+
+}  // namespace game
