@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -234,6 +235,89 @@ TEST_F(Statistics, PanelEntriesOfAFirstStart) {
   EXPECT_EQ(entries[24].deger, "%0");
   EXPECT_EQ(entries[28].deger, "0 GC");
   EXPECT_EQ(entries[30].baslik, "Satın Alınan Mağaza Ürünü");
+}
+
+// Every entry with its title and value: each field has a value of its own, so a row that
+// shows another field's value, or the wrong form of its own, stands out.
+TEST_F(Statistics, EveryPanelEntryWithItsTitleAndValue) {
+  LoadGame(0.0f);
+  auto& d = sm().data;
+  d.toplamKazanilanServet = 1234567;
+  d.zirveSaniyelikGelir = 12.5;
+  d.anlikEnYuksekKasa = 1e15;
+  d.halkaArzSayisi = 3;
+  d.tiklamadanGelenNakit = 999.96;
+  d.pasifUretimdenGelenNakit = 2500;
+  d.cevrimdisiKazanilanNakit = 0.04;
+  d.enBuyukTekTikKazanci = 1000;
+  d.binalaraHarcananPara = 263.2310321120025;
+  d.yukseltmelereHarcananPara = 921.5683717320766;
+  d.zentaraKurulusTarihi = "01.06.2026 15:00";
+  d.aktifCEOMesaisiSaniye = 90061;
+  d.toplamTiklamaSayisi = 1234567;
+  d.buTurTiklamaSayisi = 4321;
+  d.sahipOlunanToplamBina = 250;
+  d.maksimumBinaSeviyesi = 19;
+  d.kullanilanToplamYetenek = 7;
+  d.zamanMakinesiKullanimi = 2;
+  d.borsaToplamKari = 10.5;
+  d.borsaToplamZarari = 3.25;
+  d.enBuyukBorsaVurgunu = 8;
+  d.borsaBasariliIslem = 1;
+  d.borsaToplamIslem = 3;
+  d.izlenenToplamReklam = 12;
+  d.reklamdanDusenGC = 5;
+  d.kazanilanToplamGC = 105;
+  d.harcananToplamGC = 60;
+  d.satinAlinanMagazaUrunu = 9;
+  d.enHizliHalkaArzSuresi = 77;  // shown nowhere
+  d.enCokKullanilanYetenek = "Hız";
+
+  struct Entry {
+    const char* title;
+    const char* value;  // nullptr for a section header
+  };
+  const Entry expected[] = {
+      {"--- FİNANSAL İMPARATORLUK ---", nullptr},
+      {"Toplam Kazanılan Servet", "1,23 M $"},
+      {"Zirve Saniyelik Gelir", "12,5 $ /sn"},
+      {"Anlık En Yüksek Kasa", "1,00 aa $"},
+      {"Halka Arz (Prestij)", "3 Kez"},
+      {"Tıklama Geliri", "1000,0 $"},
+      {"Pasif Gelir", "2,50 K $"},
+      {"Çevrimdışı Kazanç", "0,0 $"},
+      {"Rekor Tek Tık Kazancı", "1,00 K $"},
+      {"Binalara Harcanan", "263,2 $"},
+      {"Yükseltmelere Harcanan", "921,6 $"},
+      {"--- OPERASYONEL GÜÇ ---", nullptr},
+      {"Zentara Kuruluş Tarihi", "01.06.2026 15:00"},
+      {"Aktif CEO Mesaisi", "1g 01s 01dk"},
+      {"Toplam Tıklama", "1.234.567"},
+      {"Bu Turdaki Tıklama", "4.321"},
+      {"Toplam Bina Sayısı", "250"},
+      {"Maksimum Bina Seviyesi", "Lv. 19"},
+      {"Kullanılan Yetenekler", "7"},
+      {"Zaman Makinesi Yolculuğu", "2 Kez"},
+      {"--- TİCARİ ZEKA & ŞANS ---", nullptr},
+      {"Borsa Net Kâr", "10,5 $"},
+      {"Borsa Net Zarar", "3,3 $"},
+      {"En Büyük Vurgun", "8,0 $"},
+      {"Borsa Başarı Oranı", "%33,3"},
+      {"Toplam Borsa İşlemi", "3"},
+      {"İzlenen Reklamlar", "12"},
+      {"Reklamdan Düşen GC", "5 GC"},
+      {"Kazanılan Toplam GC", "105 GC"},
+      {"Harcanan Toplam GC", "60 GC"},
+      {"Satın Alınan Mağaza Ürünü", "9"},
+  };
+  auto entries = sm().PanelGirdileri();
+  ASSERT_EQ(entries.size(), std::size(expected));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(entries[i].baslik, expected[i].title);
+    EXPECT_EQ(entries[i].kategoriBasligiMi, expected[i].value == nullptr);
+    EXPECT_EQ(entries[i].deger, expected[i].value ? expected[i].value : "");
+  }
 }
 
 TEST_F(Statistics, PanelValuesFollowTheRecordAndTheCulture) {
