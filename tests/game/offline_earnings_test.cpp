@@ -161,4 +161,27 @@ TEST_F(Offline, DoublingAnOfferNearTheLargestDoublePaysTheLargestFiniteAmount) {
   EXPECT_TRUE(std::isfinite(sm().data.cevrimdisiKazanilanNakit));
 }
 
+TEST_F(Offline, GoingToTheBackgroundAndQuittingSaveComingBackDoesNot) {
+  SaveFrom(60, 1);
+  LoadAndCheck();
+  auto SaklananAn = [&] { return prefs().GetString("SonCikis"); };
+  auto Simdi = [] { return std::to_string(engine::DateTime::Now().ToBinary()); };
+
+  clock->Advance(100);
+  mm().nakit = 12.5;
+  engine.SetBackground(true);
+  EXPECT_EQ(SaklananAn(), Simdi());
+  EXPECT_EQ(prefs().GetString("Nakit"), "12,5");
+
+  clock->Advance(100);
+  mm().nakit = 20;
+  engine.SetBackground(false);
+  EXPECT_NE(SaklananAn(), Simdi()) << "coming back saves nothing";
+  EXPECT_EQ(prefs().GetString("Nakit"), "12,5");
+
+  engine.Quit();
+  EXPECT_EQ(SaklananAn(), Simdi());
+  EXPECT_EQ(prefs().GetString("Nakit"), "20");
+}
+
 }  // namespace
