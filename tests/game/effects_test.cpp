@@ -70,12 +70,13 @@ struct AltinGozcusu : Component {
 };
 
 struct Effects : ::testing::Test {
+  // Before the engine, so that coins removed with the scene still find their records.
+  std::vector<AltinKaydi> altinlar;
   Engine engine;
   KayitliRastgele* rastgele = nullptr;
   UIManager* ekran = nullptr;
   ui::RectTransform* katman = nullptr;
   bool paraYoneticisiOlsun = true;
-  std::vector<AltinKaydi> altinlar;
 
   Effects() {
     engine.scenes().Register(1, "test", [this](Scene& s) {
@@ -96,8 +97,9 @@ struct Effects : ::testing::Test {
     auto r = std::make_unique<KayitliRastgele>();
     rastgele = r.get();
     engine.SetRandom(std::move(r));
-    altinlar.clear();
+    // The coins of an earlier scene report their end while it is replaced; clear after that.
     engine.scenes().LoadSceneNow(1);
+    altinlar.clear();
     engine.Step(1.0f / 60);
   }
 
