@@ -4,9 +4,14 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/Scene.h"
 #include "engine/TimerQueue.h"
 
 namespace engine {
+
+const bool* detail::DestroyedFlag(const Component& c) {
+  return &c.destroyed_;
+}
 
 Scene& Component::scene() const {
   return *owner_->scene();
@@ -21,10 +26,23 @@ void Component::SetEnabled(bool on) {
   enabled_ = on;
   if (!awoken_ || !owner_->activeInHierarchy()) return;
   if (on) {
-    OnEnable();
+    CallEnable();
   } else {
-    OnDisable();
+    CallDisable();
   }
+}
+
+void Component::CallEnable() {
+  if (live_) return;
+  live_ = true;
+  if (!started_ && owner_ && owner_->scene()) owner_->scene()->NoteStartDue();
+  OnEnable();
+}
+
+void Component::CallDisable() {
+  if (!live_) return;
+  live_ = false;
+  OnDisable();
 }
 
 void Component::Invoke(std::function<void()> fn, float delay) {
@@ -42,7 +60,8 @@ void Component::CancelInvokes() {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (destroyed_ || !owner_ || !owner_->activeInHierarchy()) {
-    Log::Warning("A routine cannot start on an inactive or destroyed object: " + owner_->name());
+    Log::Warning("A routine cannot start on an inactive or destroyed object: " +
+                 (owner_ ? owner_->name() : std::string("(none)")));
     return {};
   }
   auto& t = Engine::current().time();

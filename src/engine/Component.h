@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -15,7 +16,8 @@ class Scene;
 // Awake at creation (once the object is live and active), Start before the component's
 // first frame, Update and LateUpdate every frame while the object is active in the hierarchy,
 // OnApplicationPause(true/false) going to the background and coming back, OnApplicationQuit,
-// and OnDestroy when it is destroyed.
+// and OnDestroy when it is destroyed. OnEnable and OnDisable come strictly in pairs, whatever
+// handlers switch on and off in between.
 class Component : public std::enable_shared_from_this<Component> {
  public:
   Component() = default;
@@ -59,11 +61,20 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class GameObject;
   friend class Scene;
+  friend const bool* detail::DestroyedFlag(const Component& c);
+  // OnEnable unless it already ran without its OnDisable; and the reverse.
+  void CallEnable();
+  void CallDisable();
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool live_ = false;  // OnEnable ran, OnDisable not yet
+  // The frames of the last Update and LateUpdate: an object moved during a walk to a place the
+  // walk has yet to reach gets no second call in the same frame.
+  int64_t updatedFrame_ = -1;
+  int64_t lateUpdatedFrame_ = -1;
 };
 
 }  // namespace engine

@@ -11,7 +11,19 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-}
+
+// Marks the scenes as being walked, so that a load asked for meanwhile waits.
+class Walking {
+ public:
+  explicit Walking(SceneManager& s) : s_(s) { s_.EnterWalk(); }
+  ~Walking() { s_.LeaveWalk(); }
+  Walking(const Walking&) = delete;
+  Walking& operator=(const Walking&) = delete;
+
+ private:
+  SceneManager& s_;
+};
+}  // namespace
 
 Engine::Engine()
     : random_(std::make_unique<SeededRandom>(1)),
@@ -47,18 +59,22 @@ void Engine::Step(float dt) {
   time_.deltaTime = dt;
   time_.time += dt;
   ++time_.frameCount;
-  scenes_->ForEachScene([](Scene& s) { s.RunStarts(); });
-  scenes_->ForEachScene([](Scene& s) { s.RunUpdates(); });
-  timers_->Run(time_.time);
-  routines_->Run(time_.time, time_.frameCount);
-  scenes_->ForEachScene([](Scene& s) { s.RunLateUpdates(); });
-  ProcessDestroys();
+  {
+    Walking walking(*scenes_);
+    scenes_->ForEachScene([](Scene& s) { s.RunStarts(); });
+    scenes_->ForEachScene([](Scene& s) { s.RunUpdates(); });
+    timers_->Run(time_.time);
+    routines_->Run(time_.time, time_.frameCount);
+    scenes_->ForEachScene([](Scene& s) { s.RunLateUpdates(); });
+    ProcessDestroys();
+  }
   scenes_->ProcessPendingLoad();
 }
 
 void Engine::SetBackground(bool background) {
   if (background == background_) return;
   background_ = background;
+  Walking walking(*scenes_);
   scenes_->ForEachScene([background](Scene& s) { s.BroadcastPause(background); });
 }
 
@@ -66,7 +82,10 @@ void Engine::Quit() {
   if (quitDone_) return;
   quitDone_ = true;
   quitRequested_ = true;
-  scenes_->ForEachScene([](Scene& s) { s.BroadcastQuit(); });
+  {
+    Walking walking(*scenes_);
+    scenes_->ForEachScene([](Scene& s) { s.BroadcastQuit(); });
+  }
   prefs_->Save();
 }
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/ChildSnapshot.h"
 #include "engine/Scene.h"
 
 namespace engine {
+
+const bool* detail::DestroyedFlag(const GameObject& o) {
+  return &o.destroyed_;
+}
 
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), scene_(scene) {}
 
@@ -25,28 +30,36 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::OnHierarchyActiveChanged(bool nowActive) {
-  if (scene_ && scene_->building()) return;  // woken when the build closes
   auto keep = shared_from_this();
+  // While a build is open, components that never woke wait for it to close; those already
+  // awake still hear of the change (a template built into a running scene may switch things).
+  const bool building = scene_ && scene_->building();
   for (size_t i = 0; i < components_.size(); ++i) {
+    if (activeInHierarchy() != nowActive) return;  // switched back by a handler
     auto c = components_[i];
     if (c->destroyed_) continue;
     if (nowActive) {
       if (!c->awoken_) {
+        if (building) {
+          scene_->WakeAfterBuild(*this);
+          continue;
+        }
         c->awoken_ = true;
         c->Awake();
-        if (c->enabled_ && !c->destroyed_ && active_) c->OnEnable();
+        if (c->enabled_ && !c->destroyed_ && activeInHierarchy()) c->CallEnable();
       } else if (c->enabled_) {
-        c->OnEnable();
+        c->CallEnable();
       }
     } else if (c->awoken_) {
-      if (c->enabled_) c->OnDisable();
+      c->CallDisable();
       c->StopAllRoutines();
     }
-    if (nowActive && !active_) return;  // deactivated again from a handler
   }
-  for (size_t i = 0; i < children_.size(); ++i) {
-    auto ch = children_[i];
-    if (ch->active_ && !ch->destroyed_) ch->OnHierarchyActiveChanged(nowActive);
+  ChildSnapshot kids(*this);
+  for (size_t i = 0; i < kids.size(); ++i) {
+    if (activeInHierarchy() != nowActive) return;
+    GameObject* ch = kids[i];
+    if (ch && ch->active_) ch->OnHierarchyActiveChanged(nowActive);
   }
 }
 
@@ -76,6 +89,7 @@ void GameObject::SetParent(GameObject& newParent) {
     };
     Walk::Set(*this, newParent.scene_);
   }
+  if (scene_) scene_->NoteStartDue();
   bool now = activeInHierarchy();
   if (was != now) OnHierarchyActiveChanged(now);
 }
@@ -140,11 +154,14 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
 void GameObject::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
   components_.push_back(c);
-  if (scene_ && !scene_->building() && activeInHierarchy() && !destroyed_) {
-    c->awoken_ = true;
-    c->Awake();
-    if (c->enabled_ && !c->destroyed_ && activeInHierarchy()) c->OnEnable();
+  if (!scene_ || destroyed_ || !activeInHierarchy()) return;
+  if (scene_->building()) {
+    scene_->WakeAfterBuild(*this);  // whichever part of the scene the build wakes
+    return;
   }
+  c->awoken_ = true;
+  c->Awake();
+  if (c->enabled_ && !c->destroyed_ && activeInHierarchy()) c->CallEnable();
 }
 
 }  // namespace engine

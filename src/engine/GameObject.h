@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/Component.h"
@@ -59,7 +61,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T* GetComponent() const {
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <class T>
@@ -87,12 +89,23 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
  private:
   friend class Scene;
   friend class Component;
+  friend const bool* detail::DestroyedFlag(const GameObject& o);
+  // A class nothing derives from is matched by its exact type, much cheaper than a cast that
+  // searches the class tree; layout walks ask for rectangles on every object of every frame.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
   template <class T>
   void Collect(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (auto& c : components_)
       if (!c->destroyed_)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = As<T>(c.get())) out.push_back(t);
     for (auto& ch : children_) ch->Collect<T>(out, includeInactive);
   }
   void Attach(std::shared_ptr<Component> c);

@@ -1,5 +1,6 @@
 #include "engine/Random.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/Engine.h"
@@ -10,9 +11,14 @@ float SeededRandom::Range(float min, float max) {
   if (max < min) std::swap(min, max);
   // 2^24 + 1 evenly spaced steps, so both ends can come up.
   std::uniform_int_distribution<uint32_t> d(0, 1u << 24);
-  float u = static_cast<float>(d(gen_)) / static_cast<float>(1u << 24);
-  float v = min + (max - min) * u;
-  return v > max ? max : v;
+  uint32_t k = d(gen_);
+  if (k == 0) return min;
+  if (k == 1u << 24) return max;  // the top step is max itself, whatever the rounding
+  float u = static_cast<float>(k) / static_cast<float>(1u << 24);
+  float span = max - min;
+  // A span past the largest float (a range around zero of huge values) is taken in two parts.
+  float v = std::isfinite(span) ? min + span * u : min * (1 - u) + max * u;
+  return v > max ? max : (v < min ? min : v);
 }
 
 int SeededRandom::Range(int min, int max) {

@@ -6,6 +6,30 @@
 
 namespace engine {
 
+class Component;
+class GameObject;
+
+namespace detail {
+// Destroyed objects and components can outlive their destruction for the rest of a call that
+// holds them (a hook that destroys its own object); a reference reads them as missing already.
+// It keeps the address of the target's destroyed flag, read only while the target is locked, so
+// a reference to a type that is only declared still works.
+const bool* DestroyedFlag(const Component& c);
+const bool* DestroyedFlag(const GameObject& o);
+
+template <class T>
+const bool* FlagOf(const T* t) {
+  if (!t) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return DestroyedFlag(static_cast<const Component&>(*t));
+  } else if constexpr (std::is_same_v<GameObject, std::remove_cv_t<T>>) {
+    return DestroyedFlag(*t);
+  } else {
+    return nullptr;
+  }
+}
+}  // namespace detail
+
 // A weak handle to an object or component: reads as missing once the target is destroyed,
 // so holding one can never dangle.
 template <class T>
@@ -13,15 +37,20 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(const std::shared_ptr<T>& p) : p_(p) {}
-  Ref(std::weak_ptr<T> p) : p_(std::move(p)) {}
+  Ref(const std::shared_ptr<T>& p) : p_(p), destroyed_(detail::FlagOf(p.get())) {}
+  Ref(std::weak_ptr<T> p) : p_(std::move(p)), destroyed_(detail::FlagOf(p_.lock().get())) {}
   template <class U>
-  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : p_(other.weak()) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : p_(other.weak()), destroyed_(other.destroyedFlag()) {}
 
-  // Null when the target is gone. Valid until the end of the current frame step at least,
-  // because destruction only happens between steps or through DestroyImmediate.
-  T* get() const { return p_.lock().get(); }
-  explicit operator bool() const { return !p_.expired(); }
+  // Null when the target is gone or destroyed. Valid until the end of the current frame step at
+  // least, because destruction only happens between steps or through DestroyImmediate.
+  T* get() const {
+    std::shared_ptr<T> t = p_.lock();
+    if (!t || (destroyed_ && *destroyed_)) return nullptr;
+    return t.get();
+  }
+  explicit operator bool() const { return get() != nullptr; }
   T* operator->() const {
     T* t = get();
     assert(t && "use of a missing reference");
@@ -29,12 +58,17 @@ class Ref {
   }
   T& operator*() const { return *operator->(); }
   bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(std::nullptr_t) const { return p_.expired(); }
-  void reset() { p_.reset(); }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+  void reset() {
+    p_.reset();
+    destroyed_ = nullptr;
+  }
   const std::weak_ptr<T>& weak() const { return p_; }
+  const bool* destroyedFlag() const { return destroyed_; }
 
  private:
   std::weak_ptr<T> p_;
+  const bool* destroyed_ = nullptr;  // the target's flag; read only while p_ is locked
 };
 
 // A reference cast down to a derived type; missing when the target is of another type.

@@ -106,8 +106,9 @@ void RoutineScheduler::StopAll(const Component* owner) {
 
 void RoutineScheduler::Run(double now, int64_t frame) {
   // Routines started during this pass ran their first step already.
-  std::vector<uint64_t> ids;
-  ids.reserve(entries_.size());
+  if (entries_.empty()) return;
+  std::vector<uint64_t> ids = std::move(due_);  // a nested Run (none today) gets its own
+  ids.clear();
   for (auto& e : entries_) ids.push_back(e->id);
   for (uint64_t id : ids) {
     Entry* e = Find(id);
@@ -125,6 +126,7 @@ void RoutineScheduler::Run(double now, int64_t frame) {
       std::remove_if(entries_.begin(), entries_.end(),
                      [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; }),
       entries_.end());
+  due_ = std::move(ids);
 }
 
 }  // namespace engine

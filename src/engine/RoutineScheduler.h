@@ -35,6 +35,7 @@ class RoutineScheduler {
   bool Resume(uint64_t id, double now, int64_t frame);
   void Finish(uint64_t id);
   std::vector<std::unique_ptr<Entry>> entries_;
+  std::vector<uint64_t> due_;  // reused by Run, so a frame does not allocate
   uint64_t nextId_ = 1;
 };
 

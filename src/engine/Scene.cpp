@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/ChildSnapshot.h"
+#include "engine/Engine.h"
+
 namespace engine {
 
 namespace {
 
 // Visits the components of every active object, parents before children, in child order.
-// Copies of the shared pointers keep a node alive while a hook destroys it.
+// Copies of the shared pointers keep a node alive while a hook destroys it; children are walked
+// from a snapshot so that a hook that removes or moves a sibling makes the walk skip no one.
 template <class F>
 void WalkActive(GameObject& o, const F& f) {
   if (!o.activeSelf() || o.destroyed()) return;
@@ -17,10 +21,15 @@ void WalkActive(GameObject& o, const F& f) {
     if (!c->isDestroyed()) f(*c);
     if (!o.activeSelf() || o.destroyed()) return;
   }
-  auto& kids = o.children();
-  for (size_t i = 0; i < kids.size(); ++i) {
-    auto ch = kids[i];
+  if (o.childCount() == 1) {  // an only child cannot make the walk skip a sibling
+    auto ch = o.children()[0];
     WalkActive(*ch, f);
+    return;
+  }
+  if (o.childCount() == 0) return;
+  ChildSnapshot kids(o);
+  for (size_t i = 0; i < kids.size(); ++i) {
+    if (GameObject* ch = kids[i]) WalkActive(*ch, f);
     if (!o.activeSelf() || o.destroyed()) return;
   }
 }
@@ -54,6 +63,11 @@ void Scene::EndBuild(GameObject* subtree) {
     if (auto o = w.lock()) o->scene()->Awaken(*o);
 }
 
+void Scene::WakeAfterBuild(GameObject& obj) {
+  if (!wakeAfterBuild_.empty() && wakeAfterBuild_.back().lock().get() == &obj) return;
+  wakeAfterBuild_.push_back(obj.weak_from_this());
+}
+
 void Scene::Awaken(GameObject& obj) {
   if (!obj.activeInHierarchy() || obj.destroyed()) return;
   auto keep = obj.shared_from_this();
@@ -62,16 +76,21 @@ void Scene::Awaken(GameObject& obj) {
     if (c->awoken_ || c->destroyed_) continue;
     c->awoken_ = true;
     c->Awake();
-    if (c->enabled_ && !c->destroyed_ && obj.activeInHierarchy()) c->OnEnable();
+    if (c->enabled_ && !c->destroyed_ && obj.activeInHierarchy()) c->CallEnable();
     if (!obj.activeInHierarchy()) return;
   }
-  for (size_t i = 0; i < obj.children_.size(); ++i) {
-    auto ch = obj.children_[i];
-    Awaken(*ch);
+  // An Awake may keep its object alive across loads, destroy a sibling or build new ones; the
+  // snapshot still reaches every child that was there, and new children woke as they came.
+  ChildSnapshot kids(obj);
+  for (size_t i = 0; i < kids.size(); ++i) {
+    if (!obj.activeInHierarchy() || obj.destroyed()) return;
+    if (GameObject* ch = kids[i]) Awaken(*ch);
   }
 }
 
 void Scene::RunStarts() {
+  if (!startsDue_) return;
+  startsDue_ = false;
   WalkActive(*root_, [](Component& c) {
     if (c.awoken_ && c.enabled_ && !c.started_) {
       c.started_ = true;
@@ -80,15 +99,29 @@ void Scene::RunStarts() {
   });
 }
 
+namespace {
+// The frame a walk belongs to; without an engine every walk is a frame of its own.
+int64_t WalkFrame() {
+  static int64_t alone = -1;
+  return Engine::exists() ? Engine::current().time().frameCount : --alone;
+}
+}  // namespace
+
 void Scene::RunUpdates() {
-  WalkActive(*root_, [](Component& c) {
-    if (c.started_ && c.enabled_) c.Update();
+  const int64_t frame = WalkFrame();
+  WalkActive(*root_, [frame](Component& c) {
+    if (!c.started_ || !c.enabled_ || c.updatedFrame_ == frame) return;
+    c.updatedFrame_ = frame;
+    c.Update();
   });
 }
 
 void Scene::RunLateUpdates() {
-  WalkActive(*root_, [](Component& c) {
-    if (c.started_ && c.enabled_) c.LateUpdate();
+  const int64_t frame = WalkFrame();
+  WalkActive(*root_, [frame](Component& c) {
+    if (!c.started_ || !c.enabled_ || c.lateUpdatedFrame_ == frame) return;
+    c.lateUpdatedFrame_ = frame;
+    c.LateUpdate();
   });
 }
 
@@ -121,6 +154,7 @@ void Scene::Adopt(std::shared_ptr<GameObject> obj) {
   Walk::Set(*obj, this);
   obj->parent_ = root_.get();
   root_->children_.push_back(std::move(obj));
+  startsDue_ = true;
 }
 
 std::shared_ptr<GameObject> Scene::Release(GameObject& topLevel) {
@@ -150,7 +184,7 @@ void Scene::DestroyComponentNow(Component& c, bool wasActive) {
   if (c.destroyed_) return;
   auto keep = c.shared_from_this();
   if (c.awoken_) {
-    if (c.enabled_ && wasActive) c.OnDisable();
+    if (wasActive) c.CallDisable();
     c.OnDestroy();
   }
   c.destroyed_ = true;

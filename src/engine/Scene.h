@@ -46,8 +46,11 @@ class Scene {
   // Moves a top-level object into this scene (used for keep-alive objects).
   void Adopt(std::shared_ptr<GameObject> obj);
   std::shared_ptr<GameObject> Release(GameObject& topLevel);
-  // An object that left this scene while it was being built; woken when the build closes.
-  void WakeAfterBuild(GameObject& obj) { wakeAfterBuild_.push_back(obj.weak_from_this()); }
+  // An object to wake when the build closes: one that left this scene while it was being built,
+  // or one outside the subtree being built that was switched on or given components meanwhile.
+  void WakeAfterBuild(GameObject& obj);
+  // A component of this scene may be waiting for its Start; RunStarts walks the tree only then.
+  void NoteStartDue() { startsDue_ = true; }
 
   // Removal now: OnDisable and OnDestroy of every woken component, children first out.
   static void DestroyNow(GameObject& obj);
@@ -60,6 +63,7 @@ class Scene {
   int buildIndex_;
   std::shared_ptr<GameObject> root_;
   int building_ = 0;
+  bool startsDue_ = true;
   std::vector<std::weak_ptr<GameObject>> wakeAfterBuild_;
 };
 

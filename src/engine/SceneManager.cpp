@@ -24,6 +24,10 @@ void SceneManager::LoadSceneNow(int buildIndex) {
     Log::Error("No scene registered at build index " + std::to_string(buildIndex));
     return;
   }
+  if (walking_ > 0) {
+    LoadScene(buildIndex);
+    return;
+  }
   if (active_) {
     active_->DestroyAll();
     active_.reset();

@@ -24,8 +24,13 @@ class SceneManager {
   // Requests the load; it happens at the end of the current frame (or at the next
   // ProcessPendingLoad when no frame runs).
   void LoadScene(int buildIndex);
-  // Loads at once; for start-up and tests.
+  // Loads at once; for start-up and tests. Asked for while the scenes' hooks run (inside a
+  // frame or a broadcast), where the current scene cannot go away under its callers, it waits
+  // for the end of the frame like LoadScene.
   void LoadSceneNow(int buildIndex);
+  // Set by the Engine while it walks the scenes.
+  void EnterWalk() { ++walking_; }
+  void LeaveWalk() { --walking_; }
   bool ProcessPendingLoad();
 
   Scene* active() const { return active_.get(); }
@@ -50,6 +55,7 @@ class SceneManager {
   std::unique_ptr<Scene> active_;
   int pending_ = -1;
   int loadCount_ = 0;
+  int walking_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Engine.h"
 
 using namespace engine;
@@ -23,4 +26,39 @@ TEST(Random, RangesKeepTheirBoundsAndTheSeedRepeats) {
   }
   EXPECT_TRUE(sawLow);
   EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+TEST(Random, FloatRangesStayClosedAndUsableAtEveryScale) {
+  struct Case {
+    float min, max;
+  } cases[] = {{-0.1f, 0.3f}, {5, 5}, {1.15f, 0.88f}, {-3.4e38f, 3.4e38f}, {1e-30f, 2e-30f}};
+  for (auto c : cases) {
+    SeededRandom r(7);
+    float lo = std::min(c.min, c.max), hi = std::max(c.min, c.max);
+    bool below = false, above = false;
+    const float mid = lo / 2 + hi / 2;
+    for (int i = 0; i < 2000; ++i) {
+      float v = r.Range(c.min, c.max);
+      ASSERT_TRUE(std::isfinite(v)) << c.min << ".." << c.max;
+      ASSERT_GE(v, lo);
+      ASSERT_LE(v, hi);
+      below |= v < mid;
+      above |= v > mid;
+    }
+    if (lo != hi) {
+      EXPECT_TRUE(below && above) << c.min << ".." << c.max << " draws one side only";
+    }
+  }
+}
+
+TEST(Random, IntegerRangesReachTheirLastValueButNeverTheirEnd) {
+  SeededRandom r(3);
+  bool sawLast = false;
+  for (int i = 0; i < 2000; ++i) {
+    int n = r.Range(0, 3);
+    ASSERT_LT(n, 3);
+    sawLast |= n == 2;
+  }
+  EXPECT_TRUE(sawLast);
+  EXPECT_EQ(r.Range(9, 2), 9) << "an empty range gives its start";
 }

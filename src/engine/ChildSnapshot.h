@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// The children of an object as they were when a walk reached it. Hooks called during the walk
+// may add, remove, reorder or move children; walking the snapshot visits each former child once
+// and never skips one because a sibling left the list. The buffers are reused, so a walk every
+// frame does not allocate once warmed up.
+class ChildSnapshot {
+ public:
+  explicit ChildSnapshot(const GameObject& parent);
+  ~ChildSnapshot();
+  ChildSnapshot(const ChildSnapshot&) = delete;
+  ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+
+  size_t size() const { return items_->size(); }
+  // The child, or null when it has since left `parent` (destroyed or moved elsewhere).
+  GameObject* operator[](size_t i) const;
+
+ private:
+  const GameObject* parent_;
+  std::vector<std::shared_ptr<GameObject>>* items_;
+};
+
+}  // namespace engine
