@@ -26,7 +26,7 @@ namespace ui {
 // The canvas object's own RectTransform (if any) always covers the whole reference canvas;
 // its anchors and sizes are not used. Distances that game code moves things by (Translate)
 // are canvas units too, so motion looks the same on every window size.
-class Canvas : public engine::Component {
+class Canvas final : public engine::Component {
  public:
   static constexpr engine::Vec2 kReferenceSize{1080, 1920};
 

@@ -127,6 +127,15 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float value) {
+  // Anchors that meet on this axis span nothing, whatever the parent: no need to resolve it.
+  if (axis == Axis::Horizontal && anchorMin.x == anchorMax.x) {
+    sizeDelta.x = value;
+    return;
+  }
+  if (axis == Axis::Vertical && anchorMin.y == anchorMax.y) {
+    sizeDelta.y = value;
+    return;
+  }
   Affine2 pm;
   Rect pr;
   SpaceOf(gameObject().parent(), pm, pr);

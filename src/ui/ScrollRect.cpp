@@ -18,19 +18,34 @@ bool ScrollRect::Measure(float& cTop, float& cBottom, float& vTop, float& vBotto
   RectTransform* c = content.get();
   RectTransform* v = view();
   if (!c || !v) return false;
-  Vec2 corners[4];
-  c->GetWorldCorners(corners);
+  // Runs every frame: resolve each rectangle once and map the content straight into the
+  // viewport's space.
+  Affine2 viewToWorld;
+  engine::Rect vr;
+  RectTransform::SpaceOf(&v->gameObject(), viewToWorld, vr);
+  Affine2 contentToView;
+  engine::Rect cr;
+  if (c->gameObject().parent() == &v->gameObject()) {
+    c->Resolve(vr, contentToView, cr);
+  } else {
+    Affine2 contentToWorld, worldToView;
+    RectTransform::SpaceOf(&c->gameObject(), contentToWorld, cr);
+    if (!viewToWorld.Invert(worldToView)) return false;
+    contentToView = worldToView * contentToWorld;
+  }
+  const Vec2 corners[4] = {{cr.x, cr.y},
+                           {cr.x, cr.y + cr.height},
+                           {cr.x + cr.width, cr.y + cr.height},
+                           {cr.x + cr.width, cr.y}};
   cTop = -1e30f;
   cBottom = 1e30f;
-  for (Vec2 w : corners) {
-    Vec2 p;
-    if (!v->InverseTransformPoint(w, p)) return false;
+  for (Vec2 corner : corners) {
+    Vec2 p = contentToView.Apply(corner);
     cTop = std::max(cTop, p.y);
     cBottom = std::min(cBottom, p.y);
   }
-  engine::Rect r = v->rect();
-  vTop = r.y + r.height;
-  vBottom = r.y;
+  vTop = vr.y + vr.height;
+  vBottom = vr.y;
   return true;
 }
 
@@ -38,6 +53,10 @@ void ScrollRect::Shift(float dy) {
   RectTransform* c = content.get();
   RectTransform* v = view();
   if (!c || !v || dy == 0) return;
+  if (c->gameObject().parent() == &v->gameObject()) {
+    c->anchoredPosition.y += dy;  // the viewport's space is the content's parent space
+    return;
+  }
   Vec2 world = v->localToWorld().ApplyVector({0, dy});
   Affine2 parentToWorld;
   engine::Rect pr;
