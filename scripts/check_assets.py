@@ -45,6 +45,7 @@ EXPECTED.update({
     "nav_store": (128, 128), "menu_button": (128, 128), "menu_stats": (128, 128),
     "menu_achievements": (128, 128), "menu_settings": (128, 128), "panel_bg": (512, 512),
     "row_bg": (1000, 220), "button_bg": (360, 140), "button_disabled": (360, 140),
+    "card_bg": (512, 512),
     "button_gold": (360, 140),
     "xp_bar_bg": (1000, 40), "xp_bar_fill": (1000, 40), "background": (1080, 1920),
     "office_desk": (1080, 600), "top_bar": (1080, 300),

@@ -121,6 +121,7 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
   // XP bar with its text on top.
   ui::Image& xpBack =
       MakeImage(top, "XPBar", Place::At(0, 1, 36, -116, 820, 52), "xp_bar_bg", colors::kNavyDark);
+  screen::SetSliced(xpBack, {20, 0, 20, 0});
   auto& slider = xpBack.gameObject().AddComponent<ui::Slider>();
   ui::RectTransform& fillArea = MakeRect(xpBack.gameObject(), "FillArea", Place::Fill(4, 4, 4, 4));
   ui::Image& fill =
@@ -290,7 +291,7 @@ void BuildSlidingPanel(engine::GameObject& canvas, UIManager& ui) {
 
   engine::GameObject& skills = MakePanelContent(p, "YetenekIcerik");
   ui.yetenekPaneliYpYazisi =
-      MakeLabel(skills, "MevcutYP", Place::Top(0, 64), "Mevcut YP: 0",
+      MakeLabel(skills, "MevcutYP", Place::Top(0, 64, 16), "Mevcut YP: 0",
                 {.size = 42, .color = colors::kEmerald, .bold = true, .h = HAlign::Left})
           .ref<ui::Label>();
   MakeSoonNote(skills, colors::kMuted);
@@ -396,7 +397,8 @@ void BuildWindowHost(engine::GameObject& canvas, UIManager& ui) {
   ui.basarimlarAnaPaneli = h.ref();
   // A light card, so the statistics' black texts read well.
   ui::Image& card =
-      MakeImage(h, "Kart", Place::At(0.5f, 0.5f, 0, 40, 980, 1400), "", colors::kCream);
+      MakeImage(h, "Kart", Place::At(0.5f, 0.5f, 0, 40, 980, 1400), "card_bg", colors::kCream);
+  screen::SetSliced(card, kPanelBorder);
   engine::GameObject& c = card.gameObject();
 
   engine::GameObject& stats = MakeWindowContent(c, "IstatistikIcerik", "İSTATİSTİKLER");
