@@ -28,6 +28,9 @@ void SceneManager::LoadSceneNow(int buildIndex) {
     LoadScene(buildIndex);
     return;
   }
+  // The old scene's OnDestroy and the new one's Awake run inside this call: a load they ask
+  // for waits as well.
+  ++walking_;
   if (active_) {
     active_->DestroyAll();
     active_.reset();
@@ -37,6 +40,7 @@ void SceneManager::LoadSceneNow(int buildIndex) {
   it->second.builder(*active_);
   ++loadCount_;
   active_->EndBuild();
+  --walking_;
 }
 
 bool SceneManager::ProcessPendingLoad() {

@@ -249,6 +249,49 @@ TEST_F(Lifecycle, ALoadAskedForInsideAFrameWaitsForItsEnd) {
   EXPECT_EQ(Count("b:Update"), 2);
 }
 
+TEST_F(Lifecycle, ARemovedComponentGoesAtTheEndOfTheFrameAndItsObjectStays) {
+  Actor* extra = nullptr;
+  Load([&](Scene& s) {
+    auto& o = s.CreateObject("o");
+    Add(o, "keep");
+    extra = &Add(o, "extra");
+  });
+  engine.Step(1 / 60.f);
+  Ref<Actor> ref = extra->ref<Actor>();
+  int calls = 0;
+  extra->InvokeRepeating([&] { ++calls; }, 0, 1 / 60.f);
+  extra->onUpdateAct = [](Actor& a) { Destroy(a); };
+  journal.clear();
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"keep:Update", "extra:Update", "keep:LateUpdate",
+                                      "extra:LateUpdate", "extra:OnDisable", "extra:OnDestroy"}));
+  EXPECT_FALSE(ref);
+  GameObject* o = engine.scenes().active()->Find("o");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->components().size(), 1u);
+  int before = calls;
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(calls, before);
+}
+
+TEST_F(Lifecycle, ALoadAskedForWhileASceneWakesWaitsForTheEndOfTheFirstFrame) {
+  int builds = 0;
+  engine.scenes().Register(1, "game", [&](Scene& s) {
+    ++builds;
+    Add(s.CreateObject("loader"), "loader").onAwake = [&](Actor&) {
+      if (builds == 1) engine.scenes().LoadSceneNow(1);
+    };
+    Add(s.CreateObject("after"), "after");
+  });
+  engine.scenes().LoadSceneNow(1);
+  EXPECT_EQ(builds, 1);
+  EXPECT_EQ(Count("after:Awake"), 1);
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(Count("after:Awake"), 2);
+}
+
 Routine Ticks(int& n) {
   for (;;) {
     ++n;
