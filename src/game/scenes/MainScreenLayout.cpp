@@ -415,6 +415,7 @@ void BuildWindowHost(engine::GameObject& canvas, UIManager& ui) {
 
   engine::GameObject& achievements = MakeWindowContent(c, "BasarimIcerik", "BAŞARIMLAR");
   ui.basarimlarIcerikPaneli = achievements.ref();
+  MakeSoonNote(achievements, colors::kNavyRow);
   MakeScrollList(achievements, "BasarimListesi", Place::Fill(0, 0, 0, 100));
 
   engine::GameObject& settings = MakeWindowContent(c, "AyarlarIcerik", "AYARLAR");
