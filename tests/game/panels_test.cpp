@@ -214,6 +214,31 @@ TEST_F(PanelsTest, CapsuleOpensWithOvershootAndClosesTurningBack) {
   EXPECT_NEAR(icon.localEulerAngles().z, 0, 1e-3);
 }
 
+// Presses during an animation do not stop it: an earlier closing still hides the window after
+// a later opening showed it, and two more presses bring it back.
+TEST_F(PanelsTest, CapsulePressesDuringAnAnimationRunSideBySide) {
+  const float dt = 0.02f;
+  Load(dt);
+  engine::GameObject& window = ui().ayarlarPopUpPencere->gameObject();
+  ui().OpenCapsuleMenu();  // opens
+  Frames(2, dt);
+  ui().OpenCapsuleMenu();  // closes while the opening runs
+  Frames(2, dt);
+  ui().OpenCapsuleMenu();  // opens again while both run
+  Frames(20, dt);
+  EXPECT_TRUE(ui().PopUpAcikMi());
+  EXPECT_FALSE(window.activeSelf());
+
+  ui().OpenCapsuleMenu();
+  Frames(20, dt);
+  EXPECT_FALSE(ui().PopUpAcikMi());
+  EXPECT_FALSE(window.activeSelf());
+  ui().OpenCapsuleMenu();
+  Frames(20, dt);
+  EXPECT_TRUE(window.activeSelf());
+  EXPECT_EQ(ui().ayarlarPopUpPencere->size().y, ui().KapsulMaksimumYukseklik());
+}
+
 TEST_F(PanelsTest, CapsuleWithoutItsWindowDoesNothing) {
   sceneData = [](game::UIManager& ui) { ui.ayarlarPopUpPencere.reset(); };
   Load();
