@@ -45,6 +45,12 @@ constexpr ui::SliceBorder kPanelBorder{52, 52, 52, 52};
 constexpr ui::SliceBorder kRowBorder{40, 46, 40, 40};
 constexpr ui::SliceBorder kButtonBorder{44, 52, 44, 42};
 
+// A navy card with rounded corners, for small buttons and boxes.
+void CardLook(ui::Image& img, engine::Color fallback) {
+  screen::SetPicture(img, "row_bg", fallback);
+  screen::SetSliced(img, kRowBorder);
+}
+
 // A green button picture that turns grey while the button cannot be used.
 void GreenButtonLook(ui::Button& button) {
   if (auto* img = button.gameObject().GetComponent<ui::Image>()) {
@@ -150,6 +156,7 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
     ui::Image& cell = MakeImage(top, std::string(names[i]) + "Kutu",
                                 Place::At(0, 1, 24 + colWidth * i + 6, -184, colWidth - 12, 128),
                                 "", colors::kNavyDark);
+    CardLook(cell, colors::kNavyDark);
     cell.raycastTarget = false;
     *fields[i] =
         MakeLabel(cell.gameObject(), std::string(names[i]) + "Yazisi", Place::Fill(6, 6, 6, 6),
@@ -158,8 +165,10 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
   }
 
   // The top-right button opens the capsule menu; its icon turns while it opens.
-  ui::Button& menu =
-      MakeButton(top, "SagUstAnaButon", Place::At(1, 1, -28, -20, 120, 120), "", colors::kGoldDeep);
+  ui::Button& menu = MakeButton(top, "SagUstAnaButon", Place::At(1, 1, -28, -20, 120, 120),
+                                "button_gold", colors::kGoldDeep);
+  if (auto* img = menu.gameObject().GetComponent<ui::Image>())
+    screen::SetSliced(*img, kButtonBorder);
   ui::Image& menuIcon = MakeImage(menu.gameObject(), "Ikon", Place::Fill(14, 14, 14, 14),
                                   "menu_button", colors::kNavyDark);
   menuIcon.raycastTarget = false;
@@ -283,6 +292,7 @@ void BuildSlidingPanel(engine::GameObject& canvas, UIManager& ui) {
   ui::Button& close =
       MakeButton(p, "Kapat", Place::At(1, 1, -36, -28, 96, 84), "", colors::kNavyRow, "X",
                  {.size = 44, .color = colors::kText, .bold = true});
+  CardLook(*close.gameObject().GetComponent<ui::Image>(), colors::kNavyRow);
   OnScreen(close, [](UIManager& u) { u.ClosePanel(); });
 
   // Contents by panel index: investments, skills, market, store.
@@ -319,6 +329,7 @@ void BuildNavBar(engine::GameObject& canvas, UIManager& ui) {
     ui::Button& b = MakeButton(bar.gameObject(), std::string("NavButon") + std::to_string(i),
                                Place::At(0, 0, w * i + 8, 10, w - 16, kNavBarHeight - 20), "",
                                colors::kNavyPanel);
+    CardLook(*b.gameObject().GetComponent<ui::Image>(), colors::kNavyPanel);
     ui::Image& icon = MakeImage(b.gameObject(), "Ikon", Place::At(0.5f, 1, 0, -12, 110, 110),
                                 icons[i], colors::kGold);
     icon.raycastTarget = false;
@@ -364,6 +375,7 @@ void BuildCapsule(engine::GameObject& canvas, UIManager& ui) {
     ui::Button& b =
         MakeButton(window.gameObject(), entries[i].name,
                    Place::At(0.5f, 1, 0, -16 - i * 116, 348, 104), "", colors::kNavyRow);
+    CardLook(*b.gameObject().GetComponent<ui::Image>(), colors::kNavyRow);
     ui::Image& icon = MakeImage(b.gameObject(), "Ikon", Place::At(0, 0.5f, 12, 0, 80, 80),
                                 entries[i].icon, colors::kGold);
     icon.raycastTarget = false;
@@ -426,6 +438,7 @@ void BuildWindowHost(engine::GameObject& canvas, UIManager& ui) {
   ui::Button& close =
       MakeButton(c, "Kapat", Place::At(1, 1, -20, -20, 96, 96), "", colors::kNavyRow, "X",
                  {.size = 48, .color = colors::kText, .bold = true});
+  CardLook(*close.gameObject().GetComponent<ui::Image>(), colors::kNavyRow);
   engine::Ref<engine::GameObject> hostRef = h.ref();
   close.onClick.AddPersistentListener([hostRef] {
     if (engine::GameObject* o = hostRef.get()) o->SetActive(false);
