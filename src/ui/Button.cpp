@@ -27,7 +27,9 @@ bool Button::IsInteractable() const {
 
 bool Button::Click() {
   if (!IsInteractable() || !isActiveAndEnabled()) return false;
-  onClick.Invoke();
+  // An action may destroy the button (closing its panel for good); the rest are its own.
+  engine::Ref<Button> self = ref<Button>();
+  onClick.InvokeWhile([&self] { return static_cast<bool>(self); });
   return true;
 }
 

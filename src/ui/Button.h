@@ -29,7 +29,8 @@ class Button : public engine::Component {
   // Interactable, and no CanvasGroup above says otherwise.
   bool IsInteractable() const;
 
-  // What a click does: runs the actions when interactable. Returns whether they ran.
+  // What a click does: runs the actions when interactable, and no more of them once one has
+  // destroyed the button. Returns whether they ran.
   bool Click();
 
   // Pointer state, from the event system.

@@ -38,13 +38,21 @@ class UIEvent {
   // Scene actions first, then code's, in the order added. Works on a copy, so an action may
   // add or remove actions (or destroy the owner) without disturbing this run.
   void Invoke(Args... args) const {
+    InvokeWhile([] { return true; }, args...);
+  }
+  // The same, but stops as soon as keepGoing() turns false: the owner an action destroyed must
+  // not run the actions bound to it after that (they hold pointers into it).
+  template <class Pred>
+  void InvokeWhile(const Pred& keepGoing, Args... args) const {
     if (persistent_.empty() && runtime_.empty()) return;
     std::vector<Action> run;
     run.reserve(persistent_.size() + runtime_.size());
     for (auto& a : persistent_) run.push_back(a);
     for (auto& [id, a] : runtime_) run.push_back(a);
-    for (auto& a : run)
+    for (auto& a : run) {
+      if (!keepGoing()) return;
       if (a) a(args...);
+    }
   }
 
  private:

@@ -143,10 +143,26 @@ TEST_F(Clicks, AClickThatDestroysItsButtonIsSafe) {
   auto& b = MakeButton(root(), "close", {0, 0}, {100, 100}, &clicks);
   GameObject* obj = &b.gameObject();
   b.onClick.AddListener([obj] { engine::DestroyImmediate(*obj); });
+  // Bound to the button's own object, like a row's action; it must not run on a freed row.
+  auto* img = obj->GetComponent<ui::Image>();
+  int after = 0;
+  b.onClick.AddListener([img, &after] {
+    ++after;
+    img->SetColor({1, 0, 0, 1});
+  });
   Tap(Screen(540, 960));
   EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(after, 0);
   Tap(Screen(540, 960));
   EXPECT_EQ(clicks, 1);
+
+  // Hiding the button is not destroying it: every action still runs.
+  auto& hide = MakeButton(root(), "hide", {0, 0}, {100, 100}, &clicks);
+  hide.onClick.AddListener([&hide] { hide.gameObject().SetActive(false); });
+  hide.onClick.AddListener([&after] { ++after; });
+  Tap(Screen(540, 960));
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(after, 1);
 }
 
 TEST_F(Clicks, ButtonStateShowsAsATint) {
