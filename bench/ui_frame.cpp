@@ -88,3 +88,26 @@ void BM_PointerPress(benchmark::State& state) {
 BENCHMARK(BM_PointerPress);
 
 }  // namespace
+
+namespace {
+
+// A label whose text changes every frame, as the cash line does: parse and lay out once per
+// frame, with rich text, then build the draw list.
+void BM_ChangingLabel(benchmark::State& state) {
+  Screen screen;
+  auto& o = screen.canvas->gameObject().CreateChild("cash");
+  o.AddComponent<ui::RectTransform>().sizeDelta = {900, 120};
+  auto& label = o.AddComponent<ui::Label>();
+  ui::DrawList list;
+  std::string text;
+  int64_t n = 0;
+  for (auto _ : state) {
+    text = "<b>Nakit:</b> <color=#FFD700>" + std::to_string(1234567 + n++) + ",00 $</color>";
+    label.SetText(text);
+    label.ForceLayout();
+    benchmark::DoNotOptimize(label.runs().data());
+  }
+}
+BENCHMARK(BM_ChangingLabel);
+
+}  // namespace

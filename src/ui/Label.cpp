@@ -23,6 +23,11 @@ struct Frag {
   bool space = false;
 };
 
+struct Line {
+  size_t firstRun;
+  float width, height;
+};
+
 bool IsSpace(char c) {
   return c == ' ' || c == '\t';
 }
@@ -101,12 +106,13 @@ void Label::Build(Vec2 rectSize) {
   const bool wrap = wordWrap_ && maxWidth > 0;
   std::string_view src = text_;
 
-  struct Line {
-    size_t firstRun;
-    float width, height;
-  };
-  std::vector<Line> lines;
-  std::vector<Frag> line, word;
+  // A label whose text changes every frame (the cash) is laid out every frame: the working
+  // lists are kept between builds so that does not allocate.
+  static thread_local std::vector<Line> lines;
+  static thread_local std::vector<Frag> line, word;
+  lines.clear();
+  line.clear();
+  word.clear();
   float lineW = 0, wordW = 0;
   bool afterWrap = false;  // the current line began where a wrap broke the text
 

@@ -62,8 +62,8 @@ struct Parser {
   const TextStyle& base;
   std::vector<TextSpan>& out;
   int bold = 0;
-  std::vector<engine::Color> colors;
-  std::vector<float> sizes;
+  std::vector<engine::Color>& colors;
+  std::vector<float>& sizes;
   uint32_t spanStart = 0;
 
   TextStyle Current() const {
@@ -121,7 +121,12 @@ struct Parser {
 void ParseRichText(std::string_view src, const TextStyle& base, bool rich,
                    std::vector<TextSpan>& out) {
   out.clear();
-  Parser p{src, base, out, 0, {}, {}, 0};
+  // The tag stacks are kept between calls: labels that change every frame parse every frame.
+  static thread_local std::vector<engine::Color> colors;
+  static thread_local std::vector<float> sizes;
+  colors.clear();
+  sizes.clear();
+  Parser p{src, base, out, 0, colors, sizes, 0};
   uint32_t n = uint32_t(src.size());
   uint32_t i = 0;
   while (i < n) {
