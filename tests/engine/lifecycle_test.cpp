@@ -210,6 +210,20 @@ TEST_F(Lifecycle, StartRunsBeforeTheFirstUpdateHoweverAComponentComesAlive) {
   }
 }
 
+TEST_F(Lifecycle, AnObjectMovedBehindTheStartWalkStillStarts) {
+  Load([&](Scene& s) {
+    s.CreateObject("done");
+    Add(s.CreateObject("mover"), "mover").onStart = [](Recorder& r) {
+      r.scene().Find("late")->SetParent(*r.scene().Find("done"));
+    };
+    Add(s.CreateObject("late"), "late");
+  });
+  engine.Step(1 / 60.f);
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(Count("late:Start"), 1);
+  EXPECT_EQ(Count("late:Update"), 1) << "a frame after its Start";
+}
+
 TEST_F(Lifecycle, DestroyedTargetsReadAsMissingDuringTheRestOfTheTeardown) {
   Ref<Recorder> managerSeen;
   bool managerMissingInRowTeardown = false, objectMissingInSecondTeardown = false;
