@@ -56,11 +56,17 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::EndBuild(GameObject* subtree) {
   if (building_ > 0) --building_;
   if (building_ != 0) return;
-  Awaken(subtree ? *subtree : *root_);
+  GameObject& woken = subtree ? *subtree : *root_;
+  Awaken(woken);
   auto moved = std::move(wakeAfterBuild_);
   wakeAfterBuild_.clear();
-  for (auto& w : moved)
-    if (auto o = w.lock()) o->scene()->Awaken(*o);
+  for (auto& w : moved) {
+    auto o = w.lock();
+    if (!o) continue;
+    // What lies inside the part just woken was reached already.
+    if (o->scene() == this && (o.get() == &woken || o->IsDescendantOf(woken))) continue;
+    o->scene()->Awaken(*o);
+  }
 }
 
 void Scene::WakeAfterBuild(GameObject& obj) {
