@@ -233,6 +233,35 @@ TEST_F(Storage, BigAmountReadsBackAtFifteenDigits) {
   EXPECT_EQ(mm().nakit, 1152921504606850000.0);
 }
 
+// Sums that ran past the largest double are stored as the largest one and come back so,
+// never as a default.
+TEST_F(Storage, AmountsPastTheLargestDoubleComeBackAtTheLargest) {
+  const double big = std::numeric_limits<double>::max();
+  for (const char* culture : {"tr-TR", "en-US"}) {
+    SCOPED_TRACE(culture);
+    engine.SetCulture(engine::Culture::FromName(culture));
+    prefs().DeleteAll();
+    LoadGame();
+    const double inf = std::numeric_limits<double>::infinity();
+    mm().nakit = inf;
+    mm().toplamKazanilanNakit = inf;
+    mm().siradakiHalkaArzHedefi = inf;
+    mm().hedefXP = inf;
+    mm().tiklamaGelistirmeMaliyeti = big;
+    mm().SaveData();
+    for (const char* key : {"Nakit", "TotalNakit", "HalkaArzHedefi", "HedefXP", "TikCost"})
+      EXPECT_EQ(prefs().GetString(key).find("Infinity"), std::string::npos) << key;
+    engine::LogCapture log;
+    LoadGame();
+    EXPECT_FALSE(log.Contains("okunamadı"));
+    EXPECT_EQ(mm().nakit, big);
+    EXPECT_EQ(mm().toplamKazanilanNakit, big);
+    EXPECT_EQ(mm().siradakiHalkaArzHedefi, big);
+    EXPECT_EQ(mm().hedefXP, big);
+    EXPECT_EQ(mm().tiklamaGelistirmeMaliyeti, big);
+  }
+}
+
 TEST_F(Storage, WithoutASaveNothingIsRead) {
   prefs().SetInt("TikLvl", 9);
   prefs().SetInt("YatL_0", 4);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,9 @@ double TutarOku(std::string_view key, std::string_view varsayilan) {
 }
 
 void TutarYaz(std::string_view key, double value) {
+  // An amount carried past the largest double stays at the largest one: "Infinity" would read
+  // back as the key's default and a run at the top would come back with nothing.
+  if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
   PlayerPrefs::SetString(key, TutarMetniYaz(value, engine::Culture::current()));
 }
 
