@@ -181,10 +181,18 @@ void Renderer::DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list) {
     SDL_SetTextureColorMod(t.texture, ToByte(run.color.r * label.tint.r),
                            ToByte(run.color.g * label.tint.g), ToByte(run.color.b * label.tint.b));
     SDL_SetTextureAlphaMod(t.texture, alpha);
+    // A font rasterized at a whole pixel size, hinted, can come out wider than the layout
+    // measured the run; shrunk back into its box it leaves the next run its place, and the
+    // blank between the two stays.
+    float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    float boxW = run.width * label.scaleX;
+    if (boxW > 0 && w > boxW + 0.5f) {
+      h *= boxW / w;
+      w = boxW;
+    }
     // Centred vertically in the run's line box, along the label's own down axis.
-    float dy = (run.height * label.scaleY - static_cast<float>(t.height)) * 0.5f;
-    SDL_FRect dst{run.position.x - dy * sinA, run.position.y + dy * cosA,
-                  static_cast<float>(t.width), static_cast<float>(t.height)};
+    float dy = (run.height * label.scaleY - h) * 0.5f;
+    SDL_FRect dst{run.position.x - dy * sinA, run.position.y + dy * cosA, w, h};
     if (angle == 0) {
       SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
     } else {

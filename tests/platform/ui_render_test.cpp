@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,35 @@ TEST_F(UiRenderTest, LabelDrawsItsTextInsideItsRectangle) {
   for (uint32_t i = 0; i < runs.size(); ++i) {
     const ui::DrawTextRun& run = list.runs[list.labels[0].firstRun + i];
     EXPECT_NEAR(runs[i].width, run.width * list.labels[0].scaleX, 3.0) << run.text;
+  }
+}
+
+// At the small sizes of a phone-sized window the font's hinting makes a run wider than half
+// its size would be; the next run must still start after it, with the blank between them.
+TEST_F(UiRenderTest, RunsOfOneLineKeepTheBlankBetweenThemAtSmallSizes) {
+  ASSERT_TRUE(target.texts().ok());
+  // Sizes whose pixel size is rounded up as well as whole ones.
+  for (float size = 20; size <= 34; size += 0.5f) {
+    SCOPED_TRACE(size);
+    engine.scenes().LoadSceneNow(0);
+    auto& root = engine.scenes().active()->CreateObject("Canvas");
+    root.AddComponent<ui::RectTransform>();
+    canvas = &root.AddComponent<ui::Canvas>();
+    ui::Label& label =
+        MakeLabel("Row", {0, 0}, "Guc: 826,81 aj $ -> <color=#00FF00>950,84 aj $</color>");
+    label.SetFontSize(size);
+    Frame();
+    int lastWhite = -1, firstGreen = 540;
+    for (int x = 0; x < 540; ++x) {
+      for (int y = 430; y < 530; ++y) {
+        Pixel p = target.At(x, y);
+        if (p.r > 128 && p.g > 128 && p.b > 128) lastWhite = std::max(lastWhite, x);
+        if (p.g > 128 && p.r < 60 && p.b < 60) firstGreen = std::min(firstGreen, x);
+      }
+    }
+    ASSERT_GE(lastWhite, 0);
+    ASSERT_LT(firstGreen, 540);
+    EXPECT_GE(firstGreen - lastWhite, 3) << "the runs touch";
   }
 }
 
