@@ -177,25 +177,24 @@ void EventSystem::Wheel(Vec2 screen, float notches) {
     s->ScrollBy(-notches * s->scrollSensitivity);
 }
 
-void EventSystem::TextInput(std::string_view text) {
+InputField* EventSystem::FieldTakingKeys() {
   InputField* f = focused_.get();
-  if (!f) return;
-  if (!f->isActiveAndEnabled()) {
+  if (f && !f->isActiveAndEnabled()) {
+    // Hidden or switched off while focused: it loses the focus instead of taking keys.
     focused_.reset();
     f->Blur();
-    return;
+    return nullptr;
   }
-  f->OnTextInput(text);
+  return f;
+}
+
+void EventSystem::TextInput(std::string_view text) {
+  if (InputField* f = FieldTakingKeys()) f->OnTextInput(text);
 }
 
 void EventSystem::Key(EditKey key) {
-  InputField* f = focused_.get();
+  InputField* f = FieldTakingKeys();
   if (!f) return;
-  if (!f->isActiveAndEnabled()) {
-    focused_.reset();
-    f->Blur();
-    return;
-  }
   f->OnKey(key);
   if (!f->focused()) focused_.reset();
 }

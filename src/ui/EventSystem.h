@@ -70,6 +70,8 @@ class EventSystem {
   engine::SceneManager* scenes_;
   std::vector<Canvas*> canvases_;
   std::vector<Press> presses_;
+  // The focused field when it may take keys; drops the focus of one that may not.
+  InputField* FieldTakingKeys();
   engine::Ref<InputField> focused_;
 };
 

@@ -19,6 +19,7 @@
 #include "ui/EventSystem.h"
 #include "ui/RectTransform.h"
 #include "virtual_display.h"
+#include "window_fixture.h"
 
 namespace {
 
@@ -78,27 +79,9 @@ Places ReadPlaces() {
   return p;
 }
 
-class Playing : public testing::Test {
+class Playing : public e2e::WindowFixture {
  protected:
-  void SetUp() override {
-    if (!e2e::VirtualDisplayAvailable())
-      GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps.sh installs them)";
-    dir_ = e2e::MakeTempDir("zentara-play-");
-    ASSERT_FALSE(dir_.empty());
-    ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
-    game_ = std::make_unique<e2e::GameWindow>(display_, dir_ + "/output.txt");
-  }
-  void TearDown() override {
-    game_.reset();
-    display_.Stop();
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-  std::string log() const { return e2e::ReadFile(dir_ + "/output.txt"); }
-
-  std::string dir_;
-  e2e::VirtualDisplay display_;
-  std::unique_ptr<e2e::GameWindow> game_;
+  Playing() : WindowFixture("zentara-play-") {}
 };
 
 void Pause(int ms) {
@@ -108,8 +91,7 @@ void Pause(int ms) {
 TEST_F(Playing, TapsBuyTheFirstInvestmentAndTheStoreKeepsIt) {
   Places at = ReadPlaces();
   ASSERT_TRUE(at.ok) << "the main screen has no tap button, investments button or rows";
-  std::string data = dir_ + "/profile";
-  ASSERT_TRUE(game_->Launch(data, {"--culture", "en-US"})) << log();
+  ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
 
   // Three taps of 10 $ each pay for the lemonade stand (15 $).
   for (int i = 0; i < 3; ++i) {
@@ -125,8 +107,8 @@ TEST_F(Playing, TapsBuyTheFirstInvestmentAndTheStoreKeepsIt) {
   ASSERT_TRUE(code.has_value()) << "still running after the close button\n" << log();
   ASSERT_EQ(*code, 0) << log();
 
-  ASSERT_TRUE(fs::is_regular_file(data + "/prefs.db"));
-  engine::PreferenceStore store(data + "/prefs.db");
+  ASSERT_TRUE(fs::is_regular_file(data() + "/prefs.db"));
+  engine::PreferenceStore store(data() + "/prefs.db");
   EXPECT_EQ(store.GetInt("TotalTik", -1), 3) << "taps counted";
   EXPECT_EQ(store.GetInt("YatL_0", -1), 1) << "the lemonade stand bought once";
   EXPECT_EQ(store.GetInt("YatL_1", -1), 0);

@@ -6,34 +6,16 @@
 
 #include "process.h"
 #include "virtual_display.h"
+#include "window_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 // The real program in a real window on a virtual X display.
-class RealWindow : public testing::Test {
+class RealWindow : public e2e::WindowFixture {
  protected:
-  void SetUp() override {
-    if (!e2e::VirtualDisplayAvailable())
-      GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps.sh installs them)";
-    dir_ = e2e::MakeTempDir("zentara-window-");
-    ASSERT_FALSE(dir_.empty());
-    ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
-    game_ = std::make_unique<e2e::GameWindow>(display_, dir_ + "/output.txt");
-  }
-  void TearDown() override {
-    game_.reset();
-    display_.Stop();
-    std::error_code ec;
-    if (!dir_.empty()) fs::remove_all(dir_, ec);
-  }
-  std::string log() const { return e2e::ReadFile(dir_ + "/output.txt"); }
-  std::string data() const { return dir_ + "/profile"; }
-
-  std::string dir_;
-  e2e::VirtualDisplay display_;
-  std::unique_ptr<e2e::GameWindow> game_;
+  RealWindow() : WindowFixture("zentara-window-") {}
 };
 
 TEST_F(RealWindow, OpensAtPhoneSizeAndClosesCleanly) {
