@@ -33,20 +33,7 @@ struct Actor : Recorder {
   }
 };
 
-struct Lifecycle : ::testing::Test {
-  std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
-  Engine engine;
-
-  Actor& Add(GameObject& o, std::string tag) {
-    auto& a = o.AddComponent<Actor>();
-    a.journal = &journal;
-    a.tag = std::move(tag);
-    return a;
-  }
-  void Load(std::function<void(Scene&)> build) {
-    engine.scenes().Register(1, "game", std::move(build));
-    engine.scenes().LoadSceneNow(1);
-  }
+struct Lifecycle : JournalFixture<Actor> {
   int Count(const std::string& entry) const {
     return int(std::count(journal.begin(), journal.end(), entry));
   }

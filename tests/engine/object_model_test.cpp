@@ -7,24 +7,10 @@ using namespace engine;
 
 namespace {
 
-struct ObjectModel : ::testing::Test {
-  std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
-  Engine engine;
-
-  Recorder& Add(GameObject& o, std::string tag) {
-    auto& r = o.AddComponent<Recorder>();
-    r.journal = &journal;
-    r.tag = std::move(tag);
-    return r;
-  }
-  void LoadWith(std::function<void(Scene&)> build) {
-    engine.scenes().Register(1, "game", std::move(build));
-    engine.scenes().LoadSceneNow(1);
-  }
-};
+using ObjectModel = JournalFixture<Recorder>;
 
 TEST_F(ObjectModel, EveryAwakeOfASceneRunsBeforeAnyStart) {
-  LoadWith([this](Scene& s) {
+  Load([this](Scene& s) {
     Add(s.CreateObject("a"), "a");
     Add(s.CreateObject("b"), "b");
   });
@@ -41,7 +27,7 @@ TEST_F(ObjectModel, SceneDataIsSetBeforeAwake) {
     void Awake() override { seenInAwake = value; }
   };
   Reader* r = nullptr;
-  LoadWith([&](Scene& s) {
+  Load([&](Scene& s) {
     r = &s.CreateObject("m").AddComponent<Reader>();
     r->value = 7;
   });
@@ -50,7 +36,7 @@ TEST_F(ObjectModel, SceneDataIsSetBeforeAwake) {
 
 TEST_F(ObjectModel, InactiveObjectsWakeWhenActivatedAndGetNoFrames) {
   GameObject* child = nullptr;
-  LoadWith([&](Scene& s) {
+  Load([&](Scene& s) {
     auto& parent = s.CreateObject("p");
     parent.SetActive(false);
     child = &parent.CreateChild("c");
@@ -70,7 +56,7 @@ TEST_F(ObjectModel, InactiveObjectsWakeWhenActivatedAndGetNoFrames) {
 TEST_F(ObjectModel, ReferencesReadAsMissingAfterDestruction) {
   Ref<GameObject> objRef;
   Ref<Recorder> compRef;
-  LoadWith([&](Scene& s) {
+  Load([&](Scene& s) {
     auto& o = s.CreateObject("o");
     objRef = o.ref();
     compRef = Add(o, "o").ref<Recorder>();
@@ -87,7 +73,7 @@ TEST_F(ObjectModel, ReferencesReadAsMissingAfterDestruction) {
 
 TEST_F(ObjectModel, DelayedDestroyWaitsItsTime) {
   Ref<GameObject> ref;
-  LoadWith([&](Scene& s) { ref = s.CreateObject("fx").ref(); });
+  Load([&](Scene& s) { ref = s.CreateObject("fx").ref(); });
   Destroy(*ref, 0.8f);
   for (int i = 0; i < 47; ++i) engine.Step(1 / 60.f);
   EXPECT_TRUE(ref);
@@ -97,7 +83,7 @@ TEST_F(ObjectModel, DelayedDestroyWaitsItsTime) {
 }
 
 TEST_F(ObjectModel, SiblingOrderAndFind) {
-  LoadWith([](Scene& s) {
+  Load([](Scene& s) {
     auto& list = s.CreateObject("list");
     list.CreateChild("a");
     list.CreateChild("b").CreateChild("Image");
@@ -125,7 +111,7 @@ TEST_F(ObjectModel, TemplateCopiesWakeWithTheirFieldsSet) {
     o.CreateChild("Image");
     return o;
   };
-  LoadWith([](Scene& s) { s.CreateObject("list"); });
+  Load([](Scene& s) { s.CreateObject("list"); });
   GameObject* list = engine.scenes().active()->Find("list");
   GameObject* a = Instantiate(rowTemplate, *list);
   GameObject* b = Instantiate(rowTemplate, *list);
@@ -165,7 +151,7 @@ TEST_F(ObjectModel, SceneLoadReplacesAtEndOfFrameAndKeepsKeepAlive) {
 }
 
 TEST_F(ObjectModel, BackgroundAndQuitReachEveryActiveComponent) {
-  LoadWith([this](Scene& s) { Add(s.CreateObject("a"), "a"); });
+  Load([this](Scene& s) { Add(s.CreateObject("a"), "a"); });
   engine.Step(0.1f);
   journal.clear();
   engine.SetBackground(true);
@@ -178,7 +164,7 @@ TEST_F(ObjectModel, BackgroundAndQuitReachEveryActiveComponent) {
 
 TEST_F(ObjectModel, DestroyImmediateDuringUpdateIsSafe) {
   Ref<GameObject> victim;
-  LoadWith([&](Scene& s) {
+  Load([&](Scene& s) {
     auto& killer = s.CreateObject("killer");
     Add(killer, "k").onUpdate = [&](Recorder&) {
       if (victim) DestroyImmediate(*victim);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,4 +34,22 @@ struct Recorder : engine::Component {
   void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
   void OnApplicationQuit() override { Note("Quit"); }
   void OnDestroy() override { Note("OnDestroy"); }
+};
+
+// An engine with a journal that its recorders of type R write to, and a game scene to fill.
+template <class R>
+struct JournalFixture : ::testing::Test {
+  std::vector<std::string> journal;  // outlives the engine, whose teardown still writes to it
+  engine::Engine engine;
+
+  R& Add(engine::GameObject& o, std::string tag) {
+    auto& r = o.AddComponent<R>();
+    r.journal = &journal;
+    r.tag = std::move(tag);
+    return r;
+  }
+  void Load(std::function<void(engine::Scene&)> build) {
+    engine.scenes().Register(1, "game", std::move(build));
+    engine.scenes().LoadSceneNow(1);
+  }
 };
