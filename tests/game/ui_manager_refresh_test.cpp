@@ -46,6 +46,25 @@ TEST_F(RefreshTest, MainFiguresShowTheEconomy) {
   EXPECT_EQ(Text(ui().ustPanelTiklamaGucuYazisi), "Tiklama Gucu\n10.0 $");
 }
 
+// XP targets of late company levels lie beyond the range of a float; the bar keeps following.
+TEST_F(RefreshTest, XpBarShowsTheShareAtEveryMagnitude) {
+  struct Case {
+    double xp, target, share;
+  };
+  const Case cases[] = {
+      {120, 500, 0.24},  {1e30, 4e30, 0.25},   {3e38, 4e38, 0.75},
+      {5e39, 1e40, 0.5}, {1e300, 1e302, 0.01}, {0, 1e302, 0},
+  };
+  Load();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    mm().mevcutXP = c.xp;
+    mm().hedefXP = c.target;
+    Refresh();
+    EXPECT_NEAR(ui().xpBar->normalizedValue(), c.share, 1e-5);
+  }
+}
+
 TEST_F(RefreshTest, RefreshComesEveryTenthOfASecondNotEveryFrame) {
   Load();
   Frames(10);

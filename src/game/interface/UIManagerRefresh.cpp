@@ -125,8 +125,15 @@ void UIManager::EkraniGuncelle() {
   Yaz(sirketSeviyeYazisi, "Sirket Lvl: " + std::to_string(mm->sirketLeveli));
 
   if (ui::Slider* bar = xpBar.get()) {
-    bar->SetMaxValue(static_cast<float>(mm->hedefXP));
-    bar->SetValue(static_cast<float>(mm->mevcutXP));
+    float hedefF = static_cast<float>(mm->hedefXP), mevcutF = static_cast<float>(mm->mevcutXP);
+    if (std::isfinite(hedefF) && std::isfinite(mevcutF)) {
+      bar->SetMaxValue(hedefF);
+      bar->SetValue(mevcutF);
+    } else {
+      // Past the range of a float the bar would keep a stale fill: it shows the share instead.
+      bar->SetMaxValue(1);
+      bar->SetValue(static_cast<float>(mm->mevcutXP / mm->hedefXP));
+    }
   }
   Yaz(xpYazisi, DolarsizPara(mm->mevcutXP) + " / " + DolarsizPara(mm->hedefXP) + " XP");
 
