@@ -182,6 +182,21 @@ TEST_F(Money, TapUpgradeRefusedChangesNothing) {
   EXPECT_EQ(sm().data.yukseltmelereHarcananPara, 0);
 }
 
+TEST_F(Money, InfiniteCashInMaxModeBuysNothing) {
+  LoadGame();
+  mm().mevcutMod = "MAX";
+  mm().nakit = std::numeric_limits<double>::infinity();
+  mm().harcanabilirPrestijParasi = std::numeric_limits<double>::infinity();
+  mm().TiklamaSeviyesiniYukselt();
+  ym().SatinalYatirim(0);
+  ym().SatinalMarket(0);
+  EXPECT_EQ(mm().tiklamaSeviyesi, 1);
+  EXPECT_EQ(ym().yatirimlar[0].seviye, 0);
+  EXPECT_EQ(ym().yetenekMarketi[0].seviye, 0);
+  EXPECT_TRUE(std::isinf(mm().nakit));
+  EXPECT_TRUE(std::isinf(mm().harcanabilirPrestijParasi));
+}
+
 TEST_F(Money, TapWindowClosesEverySecondAndCarriesTheRest) {
   LoadGame(0.0f);
   mm().ElleParaKazan();

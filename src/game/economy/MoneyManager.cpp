@@ -152,7 +152,7 @@ void MoneyManager::TiklamaSeviyesiniYukselt() {
   const float r = 1.45f;
   int n = GetMiktar(nakit, tiklamaGelistirmeMaliyeti, r);
   double c = ToplamMaliyetHesapla(tiklamaGelistirmeMaliyeti, r, n);
-  if (n >= 1 && nakit >= c) {
+  if (n >= 1 && Karsilar(nakit, c)) {
     nakit -= c;
     tiklamaSeviyesi += n;
     tiklamaGelistirmeMaliyeti =

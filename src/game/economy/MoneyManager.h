@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/Component.h"
@@ -49,6 +50,11 @@ class MoneyManager : public engine::Component {
   double ToplamNetCarpan() const;
   double MevcutTiklamaGucu() const;
   int GetMiktar(double guncelBakiye, double temelBirimMaliyeti, float artisCarpaniOrani) const;
+  // Whether a balance pays a total: a total that is not finite (an infinite balance in "MAX")
+  // is never paid, so the balance cannot turn into NaN.
+  static bool Karsilar(double bakiye, double toplam) {
+    return std::isfinite(toplam) && bakiye >= toplam;
+  }
   double ToplamMaliyetHesapla(double tabanMaliyeti, float artisCarpani,
                               int satinAlinacakMiktar) const;
   void SeviyeKontrol();

@@ -94,7 +94,7 @@ void YatirimManager::SatinalYatirim(int secilenIndex) {
   auto& inv = yatirimlar[secilenIndex];
   int n = mm->GetMiktar(mm->nakit, inv.maliyet, inv.fiyatArtisOrani);
   double total = mm->ToplamMaliyetHesapla(inv.maliyet, inv.fiyatArtisOrani, n);
-  if (mm->nakit < total || n < 1) return;
+  if (!MoneyManager::Karsilar(mm->nakit, total) || n < 1) return;
   mm->nakit -= total;
   inv.seviye += n;
   inv.maliyet =
@@ -115,7 +115,7 @@ void YatirimManager::SatinalMarket(int secilenIndex) {
   auto& sk = yetenekMarketi[secilenIndex];
   int n = mm->GetMiktar(mm->harcanabilirPrestijParasi, sk.maliyet, 2);
   double total = mm->ToplamMaliyetHesapla(sk.maliyet, 2, n);
-  if (mm->harcanabilirPrestijParasi < total || n < 1) return;
+  if (!MoneyManager::Karsilar(mm->harcanabilirPrestijParasi, total) || n < 1) return;
   mm->harcanabilirPrestijParasi -= total;
   sk.seviye += n;
   sk.maliyet = std::fmin(sk.maliyet * std::pow(2.0, n), kEnBuyukSonlu);

@@ -191,7 +191,8 @@ void UIManager::TiklamaSatiriniGuncelle() {
   Yaz(row->getiriYazisi, "Guc: " + Para(now) + " -> <color=#00FF00>" + Para(next) + "</color>");
   Yaz(row->fiyatYazisi, Para(cost));
   Yaz(row->miktarYazisi, b <= 0 ? std::string("+1 Al") : "+" + std::to_string(b) + " Al");
-  if (ui::Button* btn = row->satinAlButonu.get()) btn->SetInteractable(b > 0 && mm->nakit >= cost);
+  if (ui::Button* btn = row->satinAlButonu.get())
+    btn->SetInteractable(b > 0 && MoneyManager::Karsilar(mm->nakit, cost));
 }
 
 void UIManager::IstatistikPaneliniGuncelle() {
