@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/Math.h"
 #include "engine/Time.h"
 #include "game/economy/MoneyManager.h"
 #include "game/progress/StatisticsManager.h"
@@ -163,8 +164,7 @@ engine::Routine YatirimManager::MasaGirisAnimasyonu(engine::Ref<engine::GameObje
     auto* g = grupRef.get();
     if (!g) co_return;
     gecen += engine::Time::deltaTime();
-    float t = gecen / sure;
-    g->alpha = t < 0 ? 0 : (t > 1 ? 1 : t);
+    g->alpha = engine::Clamp01(gecen / sure);
     co_await engine::NextFrame{};
   }
   if (auto* g = grupRef.get()) g->alpha = 1;

@@ -1,6 +1,7 @@
 // The bottom sliding panel, the capsule menu under the top-right button and the window host.
 #include <algorithm>
 
+#include "engine/Math.h"
 #include "engine/Time.h"
 #include "game/interface/UIManager.h"
 #include "ui/Label.h"
@@ -10,12 +11,11 @@ namespace game {
 
 namespace {
 
-float Clamp01(float v) {
-  return std::clamp(v, 0.0f, 1.0f);
-}
+using engine::Clamp01;
 
 engine::Vec3 Approach(engine::Vec3 s, engine::Vec3 target, float k) {
-  return {s.x + (target.x - s.x) * k, s.y + (target.y - s.y) * k, s.z + (target.z - s.z) * k};
+  return {engine::Lerp(s.x, target.x, k), engine::Lerp(s.y, target.y, k),
+          engine::Lerp(s.z, target.z, k)};
 }
 
 }  // namespace
@@ -107,9 +107,7 @@ engine::Routine UIManager::KapsulAcilisAnimasyonu(bool acilis) {
     float c = Clamp01(t);
     if (ui::RectTransform* icon = sagUstAnaButonIkonu.get()) {
       float e = Clamp01(3 * c * c - 2 * c * c * c);
-      icon->SetLocalEulerAngles({baslangicAci.x + (hedefAci.x - baslangicAci.x) * e,
-                                 baslangicAci.y + (hedefAci.y - baslangicAci.y) * e,
-                                 baslangicAci.z + (hedefAci.z - baslangicAci.z) * e});
+      icon->SetLocalEulerAngles(Approach(baslangicAci, hedefAci, e));
     }
     float m = kapsulMaksimumYukseklik;
     float h;

@@ -157,8 +157,8 @@ void UIManager::EkraniGuncelle() {
   if (arzButonu && arzDolum) {
     double hedefArz = mm->GuncelHalkaArzHedefi();
     arzButonu->SetInteractable(mm->toplamKazanilanNakit >= hedefArz);
-    arzDolum->SetFillAmount(
-        std::clamp(static_cast<float>(mm->toplamKazanilanNakit / hedefArz), 0.0f, 1.0f));
+    // The image clamps the fill itself.
+    arzDolum->SetFillAmount(static_cast<float>(mm->toplamKazanilanNakit / hedefArz));
   }
 
   std::string mod = "x" + mm->mevcutMod;
