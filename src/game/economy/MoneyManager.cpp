@@ -82,7 +82,8 @@ void MoneyManager::ElleParaKazan() {
 
 void MoneyManager::Update() {
   float dt = engine::Time::deltaTime();
-  double i = toplamPasifGelir * ToplamNetCarpan() * static_cast<double>(dt);
+  const double saniyelik = toplamPasifGelir * ToplamNetCarpan();
+  double i = saniyelik * static_cast<double>(dt);
   auto* st = StatisticsManager::instance.get();
   if (i > 0) {
     nakit += i;
@@ -104,8 +105,7 @@ void MoneyManager::Update() {
   if (nakit > enYuksekNakit) enYuksekNakit = nakit;
   if (st) {
     if (nakit > st->data.anlikEnYuksekKasa) st->data.anlikEnYuksekKasa = nakit;
-    double zirve = toplamPasifGelir * ToplamNetCarpan();
-    if (zirve > st->data.zirveSaniyelikGelir) st->data.zirveSaniyelikGelir = zirve;
+    if (saniyelik > st->data.zirveSaniyelikGelir) st->data.zirveSaniyelikGelir = saniyelik;
   }
 }
 

@@ -69,6 +69,7 @@ void UIManager::ButonlariGuncelle() {
   if (!ym || !mm) return;
   engine::GameObject* parent = yatirimListesiParent.get();
   if (!parent || !parent->activeInHierarchy()) return;
+  const double m = mm->ToplamNetCarpan();
 
   for (size_t i = 0; i < ym->yatirimlar.size(); ++i) {
     const YatirimTanimi& y = ym->yatirimlar[i];
@@ -84,7 +85,6 @@ void UIManager::ButonlariGuncelle() {
     if (!view) continue;
 
     Yaz(view->isimVeSeviyeYazisi, "<b>" + y.yatirimAdi + "</b> Lvl " + std::to_string(y.seviye));
-    double m = mm->ToplamNetCarpan();
     int adet = n > 0 ? n : 1;
     double simdi = m * (y.saniyelikGetiri * y.seviye);
     double sonra = m * (y.saniyelikGetiri * (static_cast<double>(adet) + y.seviye));

@@ -95,7 +95,7 @@ void UIManager::Start() {
 void UIManager::Update() {
   uiGuncellemeZamanlayicisi += engine::Time::deltaTime();
   if (uiGuncellemeZamanlayicisi >= uiGuncellemeAraligi) {
-    if (MoneyManager::instance) EkraniGuncelle();
+    EkraniGuncelle();
     uiGuncellemeZamanlayicisi = 0;
   }
 }
@@ -104,15 +104,13 @@ void UIManager::EkraniGuncelle() {
   MoneyManager* mm = MoneyManager::instance.get();
   if (!mm) return;
   const engine::Culture& culture = engine::Culture::current();
+  const double pasifGelir = mm->toplamPasifGelir * mm->ToplamNetCarpan();
 
   Yaz(nakitYazisi, Para(mm->nakit));
-  Yaz(isletmeGeliriYazisi,
-      "İşletme Geliri: " + Para(mm->toplamPasifGelir * mm->ToplamNetCarpan()) + "/s");
+  Yaz(isletmeGeliriYazisi, "İşletme Geliri: " + Para(pasifGelir) + "/s");
   Yaz(tiklamaGeliriYazisi, "Tıklama Geliri: " + Para(mm->anlikTiklamaGeliri) + "/s");
   Yaz(toplamGelirYazisi,
-      "Toplam Kazanç: <color=#00FF00>" +
-          Para(mm->toplamPasifGelir * mm->ToplamNetCarpan() + mm->anlikTiklamaGeliri) +
-          "/s</color>");
+      "Toplam Kazanç: <color=#00FF00>" + Para(pasifGelir + mm->anlikTiklamaGeliri) + "/s</color>");
 
   std::string yp = engine::text::General(mm->harcanabilirPrestijParasi, culture);
   Yaz(pParaYazisi, "YP: " + yp);
@@ -141,9 +139,8 @@ void UIManager::EkraniGuncelle() {
   double servet = mm->sahipOlunanKripto * mm->kriptoFiyati;
   Yaz(ustPanelNetServetYazisi,
       "Net Servet\n<color=#00FF00>" + Para(servet + mm->nakit) + "</color>");
-  Yaz(ustPanelSaniyelikGelirYazisi, "Toplam Gelir\n<color=#00FFFF>" +
-                                        Para(mm->toplamPasifGelir * mm->ToplamNetCarpan()) +
-                                        "/s</color>");
+  Yaz(ustPanelSaniyelikGelirYazisi,
+      "Toplam Gelir\n<color=#00FFFF>" + Para(pasifGelir) + "/s</color>");
   Yaz(ustPanelTiklamaGucuYazisi, "Tiklama Gucu\n" + Para(mm->MevcutTiklamaGucu()));
   Yaz(ustPanelSirketYasiYazisi, SirketYasiUstPanel(mm->toplamOyunSuresi));
 
@@ -210,7 +207,7 @@ void UIManager::IstatistikPaneliniGuncelle() {
   SetStatText(statPasifGelir, "Pasif Gelir: " + Para(mm->toplamPasifGelir * mm->ToplamNetCarpan()) +
                                   "/s " + sinerji);
   SetStatText(statEnYuksekNakit, "Zirve Nakit: " + Para(mm->enYuksekNakit));
-  if (statSirketYasi) SetStatText(statSirketYasi, SirketYasiIstatistik(mm->toplamOyunSuresi));
+  SetStatText(statSirketYasi, SirketYasiIstatistik(mm->toplamOyunSuresi));
 }
 
 void UIManager::SetStatText(const engine::Ref<ui::Label>& hedefMetin,
