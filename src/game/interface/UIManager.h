@@ -133,6 +133,8 @@ class UIManager : public engine::Component {
   bool DurumMesajiBekliyor() const { return static_cast<bool>(durumMesajiCoroutine); }
 
  private:
+  // Sets a label's text when the label is there.
+  static void Yaz(const engine::Ref<ui::Label>& label, const std::string& text);
   engine::Routine MesajSil();
   void IstatistikPaneliniGuncelle();
   void SetStatText(const engine::Ref<ui::Label>& hedefMetin, const std::string& gosterilecekYazi);

@@ -31,10 +31,6 @@ ui::Button* SatirButonu(engine::GameObject& row) {
   return row.GetComponent<ui::Button>();
 }
 
-void Yaz(const engine::Ref<ui::Label>& label, const std::string& text) {
-  if (ui::Label* l = label.get()) l->SetText(text);
-}
-
 }  // namespace
 
 void UIManager::ListeyiOlustur() {

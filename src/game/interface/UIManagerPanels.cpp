@@ -4,7 +4,6 @@
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "game/interface/UIManager.h"
-#include "ui/Label.h"
 #include "ui/RectTransform.h"
 
 namespace game {
@@ -54,7 +53,7 @@ void UIManager::TogglePanel(int32_t index, const std::string& baslik) {
   }
   mevcutHedefY = panelAcikY;
   mevcutPanelIndex = index;
-  if (ui::Label* title = panelBaslikYazisi.get()) title->SetText(baslik);
+  Yaz(panelBaslikYazisi, baslik);
   for (size_t i = 0; i < panelIcerikleri.size(); ++i)
     if (engine::GameObject* content = panelIcerikleri[i].get())
       content->SetActive(static_cast<int32_t>(i) == index);

@@ -22,10 +22,6 @@ namespace game {
 
 namespace {
 
-void Yaz(const engine::Ref<ui::Label>& label, const std::string& text) {
-  if (ui::Label* l = label.get()) l->SetText(text);
-}
-
 std::string Para(double amount) {
   return MoneyManager::ParaFormatla(amount);
 }
@@ -67,6 +63,10 @@ std::string SirketYasiIstatistik(double saniyeler) {
 }
 
 }  // namespace
+
+void UIManager::Yaz(const engine::Ref<ui::Label>& label, const std::string& text) {
+  if (ui::Label* l = label.get()) l->SetText(text);
+}
 
 void UIManager::Start() {
   for (const auto* label : {&statNetServet, &statToplamKazanc, &statToplamTiklama, &statSirketYasi,
@@ -238,7 +238,7 @@ void UIManager::MesajYaz(std::string gosterilecekMesaj) {
 
 engine::Routine UIManager::MesajSil() {
   co_await engine::WaitForSeconds{3.0f};
-  if (ui::Label* label = durumYazisi.get()) label->SetText("");
+  Yaz(durumYazisi, "");
   durumMesajiCoroutine = {};
 }
 
