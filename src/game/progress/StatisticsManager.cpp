@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/Culture.h"
@@ -141,10 +140,6 @@ std::vector<StatisticsManager::PanelGirdisi> StatisticsManager::PanelGirdileri()
   };
 }
 
-}  // namespace game
-
-namespace game {
-
 void StatisticsManager::IstatistikPaneliniAc() {
   engine::GameObject* icerik = scrollContent.get();
   if (!icerik) return;
@@ -161,22 +156,27 @@ void StatisticsManager::IstatistikPaneliniAc() {
   }
 }
 
-void StatisticsManager::BaslikOlustur(const std::string& baslik) {
-  engine::GameObject* icerik = scrollContent.get();
-  if (!icerik || !statItemPrefab) return;
-  engine::GameObject* satir = engine::Instantiate(statItemPrefab, *icerik);
+namespace {
+
+// A header and an entry are the same template, set up as one or the other.
+void PanelSatiriEkle(const StatisticsManager& sm, const std::string& baslik,
+                     const std::string& deger, bool kategoriBasligiMi) {
+  engine::GameObject* icerik = sm.scrollContent.get();
+  if (!icerik || !sm.statItemPrefab) return;
+  engine::GameObject* satir = engine::Instantiate(sm.statItemPrefab, *icerik);
   if (!satir) return;
   satir->SetAsLastSibling();
-  if (auto* view = satir->GetComponent<StatItemUI>()) view->Kur(baslik, "", true);
+  if (auto* view = satir->GetComponent<StatItemUI>()) view->Kur(baslik, deger, kategoriBasligiMi);
+}
+
+}  // namespace
+
+void StatisticsManager::BaslikOlustur(const std::string& baslik) {
+  PanelSatiriEkle(*this, baslik, "", true);
 }
 
 void StatisticsManager::SatirOlustur(const std::string& baslik, const std::string& deger) {
-  engine::GameObject* icerik = scrollContent.get();
-  if (!icerik || !statItemPrefab) return;
-  engine::GameObject* satir = engine::Instantiate(statItemPrefab, *icerik);
-  if (!satir) return;
-  satir->SetAsLastSibling();
-  if (auto* view = satir->GetComponent<StatItemUI>()) view->Kur(baslik, deger, false);
+  PanelSatiriEkle(*this, baslik, deger, false);
 }
 
 }  // namespace game
