@@ -324,6 +324,9 @@ void BuildNavBar(engine::GameObject& canvas, UIManager& ui) {
   const std::array<const char*, 4> icons{"nav_investments", "nav_skills", "nav_market",
                                          "nav_store"};
   const std::array<const char*, 4> captions{"Yatırım", "Yetenek", "Borsa", "Mağaza"};
+  const std::array<void (UIManager::*)(), 4> actions{&UIManager::OpenInvestments,
+                                                     &UIManager::OpenSkills, &UIManager::OpenMarket,
+                                                     &UIManager::OpenStore};
   const float w = 1080 / 4.0f;
   for (int i = 0; i < 4; ++i) {
     ui::Button& b = MakeButton(bar.gameObject(), std::string("NavButon") + std::to_string(i),
@@ -336,20 +339,7 @@ void BuildNavBar(engine::GameObject& canvas, UIManager& ui) {
     MakeLabel(b.gameObject(), "Text", Place::Bottom(6, 48), captions[i],
               {.size = 36, .color = colors::kText, .bold = true});
     ui.navbarIkonlari.push_back(icon.gameObject().GetRef<ui::RectTransform>());
-    switch (i) {
-      case 0:
-        OnScreen(b, [](UIManager& u) { u.OpenInvestments(); });
-        break;
-      case 1:
-        OnScreen(b, [](UIManager& u) { u.OpenSkills(); });
-        break;
-      case 2:
-        OnScreen(b, [](UIManager& u) { u.OpenMarket(); });
-        break;
-      default:
-        OnScreen(b, [](UIManager& u) { u.OpenStore(); });
-        break;
-    }
+    OnScreen(b, [action = actions[i]](UIManager& u) { (u.*action)(); });
   }
 }
 
@@ -367,10 +357,12 @@ void BuildCapsule(engine::GameObject& canvas, UIManager& ui) {
     const char* name;
     const char* icon;
     const char* caption;
+    void (UIManager::*action)();
   };
-  const std::array<Entry, 3> entries{Entry{"Istatistik", "menu_stats", "İstatistik"},
-                                     Entry{"Basarimlar", "menu_achievements", "Başarımlar"},
-                                     Entry{"Ayarlar", "menu_settings", "Ayarlar"}};
+  const std::array<Entry, 3> entries{
+      Entry{"Istatistik", "menu_stats", "İstatistik", &UIManager::IstatistikPaneliniAcKapat},
+      Entry{"Basarimlar", "menu_achievements", "Başarımlar", &UIManager::BasarimlarPaneliniAcKapat},
+      Entry{"Ayarlar", "menu_settings", "Ayarlar", &UIManager::OpenSettings}};
   for (int i = 0; i < 3; ++i) {
     ui::Button& b =
         MakeButton(window.gameObject(), entries[i].name,
@@ -381,17 +373,7 @@ void BuildCapsule(engine::GameObject& canvas, UIManager& ui) {
     icon.raycastTarget = false;
     MakeLabel(b.gameObject(), "Text", Place::Fill(104, 0, 8, 0), entries[i].caption,
               {.size = 38, .color = colors::kText, .bold = true, .h = HAlign::Left});
-    switch (i) {
-      case 0:
-        OnScreen(b, [](UIManager& u) { u.IstatistikPaneliniAcKapat(); });
-        break;
-      case 1:
-        OnScreen(b, [](UIManager& u) { u.BasarimlarPaneliniAcKapat(); });
-        break;
-      default:
-        OnScreen(b, [](UIManager& u) { u.OpenSettings(); });
-        break;
-    }
+    OnScreen(b, [action = entries[i].action](UIManager& u) { (u.*action)(); });
   }
 }
 
