@@ -8,22 +8,12 @@
 #include "game/interface/UIManager.h"
 #include "game/interface/YatirimItemUI.h"
 #include "ui/Button.h"
+#include "ui/Find.h"
 #include "ui/Image.h"
-#include "ui/Label.h"
 
 namespace game {
 
 namespace {
-
-// The row's icon: the first image below the root, hidden ones included, whose object is named
-// "Image".
-ui::Image* SatirIkonu(const engine::GameObject& obj, const engine::GameObject& root) {
-  if (&obj != &root && obj.name() == "Image")
-    if (ui::Image* img = obj.GetComponent<ui::Image>()) return img;
-  for (const auto& child : obj.children())
-    if (ui::Image* img = SatirIkonu(*child, root)) return img;
-  return nullptr;
-}
 
 ui::Button* SatirButonu(engine::GameObject& row) {
   if (YatirimItemUI* view = row.GetComponent<YatirimItemUI>())
@@ -75,7 +65,7 @@ void UIManager::ButonlariGuncelle() {
     engine::GameObject& row = *parent->child(i);
 
     if (i < yatirimIkonListesi.size() && !yatirimIkonListesi[i].empty())
-      if (ui::Image* icon = SatirIkonu(row, row)) icon->sprite = yatirimIkonListesi[i];
+      if (ui::Image* icon = ui::FindImageNamed(row, "Image")) icon->sprite = yatirimIkonListesi[i];
 
     YatirimItemUI* view = row.GetComponent<YatirimItemUI>();
     if (!view) continue;

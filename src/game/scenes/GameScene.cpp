@@ -7,7 +7,6 @@
 namespace game {
 
 void BuildGameScene(engine::Scene& scene) {
-  scene.CreateObject("Managers");
   BuildManagers(scene);
   BuildMainScreen(scene);
   BuildStatisticsPanel(scene);
