@@ -1,6 +1,6 @@
 #include "game/scenes/OfflinePanel.h"
 
-#include <string>
+#include <string_view>
 
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
@@ -19,32 +19,25 @@ constexpr engine::Color kAltin{1.0f, 0.84f, 0.25f, 1};
 constexpr engine::Color kBeyaz{1, 1, 1, 1};
 constexpr engine::Color kKoyuLacivert{0.04f, 0.07f, 0.16f, 1};
 
-ui::RectTransform& Kutu(engine::GameObject& o, engine::Vec2 konum, engine::Vec2 boyut) {
-  auto& rt = o.AddComponent<ui::RectTransform>();
-  rt.anchoredPosition = konum;
-  rt.sizeDelta = boyut;
-  return rt;
+// A new child centred on its parent's middle, moved by konum.
+engine::GameObject& Kutu(engine::GameObject& parent, const char* ad, engine::Vec2 konum,
+                         engine::Vec2 boyut) {
+  return screen::MakeRect(parent, ad,
+                          screen::Place::At(0.5f, 0.5f, konum.x, konum.y, boyut.x, boyut.y))
+      .gameObject();
 }
 
-ui::Label& Yazi(engine::GameObject& parent, const char* ad, std::string metin, float boyut,
+ui::Label& Yazi(engine::GameObject& parent, const char* ad, std::string_view metin, float boyut,
                 engine::Vec2 konum, engine::Vec2 alan, engine::Color renk, bool kalin) {
-  engine::GameObject& o = parent.CreateChild(ad);
-  Kutu(o, konum, alan);
-  auto& l = o.AddComponent<ui::Label>();
-  l.SetText(metin);
-  l.SetFontSize(boyut);
-  l.SetBold(kalin);
-  l.SetAlignment(ui::HAlign::Center, ui::VAlign::Middle);
-  l.SetColor(renk);
-  l.raycastTarget = false;
-  return l;
+  return screen::MakeLabel(parent, ad,
+                           screen::Place::At(0.5f, 0.5f, konum.x, konum.y, alan.x, alan.y), metin,
+                           {.size = boyut, .color = renk, .bold = kalin, .wrap = true});
 }
 
 // The pictures carry their own colours: a tint would only darken them.
 ui::Button& Dugme(engine::GameObject& parent, const char* ad, const char* metin, engine::Vec2 konum,
                   const char* resim, engine::Color yaziRengi, void (MoneyManager::*islem)()) {
-  engine::GameObject& o = parent.CreateChild(ad);
-  Kutu(o, konum, {380, 150});
+  engine::GameObject& o = Kutu(parent, ad, konum, {380, 150});
   auto& zemin = o.AddComponent<ui::Image>();
   zemin.sprite = resim;
   screen::SetSliced(zemin, {44, 52, 44, 42});
@@ -65,14 +58,12 @@ void BuildOfflinePanel(engine::GameObject& canvas, UIManager& ekran) {
   panel.AddComponent<ui::RectTransform>().StretchToParent();
   panel.AddComponent<ui::Image>().SetColor(kKaraPerde);
 
-  engine::GameObject& kutu = panel.CreateChild("Kutu");
-  Kutu(kutu, {0, 40}, {920, 760});
+  engine::GameObject& kutu = Kutu(panel, "Kutu", {0, 40}, {920, 760});
   auto& zemin = kutu.AddComponent<ui::Image>();
   zemin.sprite = "panel_bg";
   screen::SetSliced(zemin, {52, 52, 52, 52});
 
-  engine::GameObject& altin = kutu.CreateChild("Altin");
-  Kutu(altin, {0, 250}, {150, 150});
+  engine::GameObject& altin = Kutu(kutu, "Altin", {0, 250}, {150, 150});
   auto& resim = altin.AddComponent<ui::Image>();
   resim.sprite = "coin";
   resim.raycastTarget = false;
