@@ -2,6 +2,7 @@
 
 #include "game/interface/FloatingText.h"
 #include "game/interface/UIManager.h"
+#include "game/scenes/ScreenParts.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
@@ -10,21 +11,12 @@ namespace game {
 
 namespace {
 
-constexpr engine::Color kAltinSarisi{1.0f, 0.84f, 0.25f, 1};
-
 engine::GameObject& TiklamaYazisiYap(engine::GameObject& parent) {
-  engine::GameObject& o = parent.CreateChild("TiklamaEfekti");
-  auto& rt = o.AddComponent<ui::RectTransform>();
-  rt.sizeDelta = {700, 110};
-  auto& yazi = o.AddComponent<ui::Label>();
-  yazi.SetText("+");
-  yazi.SetFontSize(64);
-  yazi.SetBold(true);
-  yazi.SetWordWrap(false);
-  yazi.SetAlignment(ui::HAlign::Center, ui::VAlign::Middle);
-  yazi.SetColor(kAltinSarisi);
-  // Effects never catch the taps meant for the button under them.
-  yazi.raycastTarget = false;
+  // Like every label of the screen it lets taps through to the button under it.
+  engine::GameObject& o =
+      screen::MakeLabel(parent, "TiklamaEfekti", screen::Place::At(0.5f, 0.5f, 0, 0, 700, 110), "+",
+                        {.size = 64, .color = screen::colors::kGoldBright, .bold = true})
+          .gameObject();
   o.AddComponent<FloatingText>();
   return o;
 }

@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr engine::Color kKaraPerde{0.02f, 0.03f, 0.08f, 0.78f};
-constexpr engine::Color kAltin{1.0f, 0.84f, 0.25f, 1};
 constexpr engine::Color kBeyaz{1, 1, 1, 1};
 constexpr engine::Color kKoyuLacivert{0.04f, 0.07f, 0.16f, 1};
 
@@ -68,7 +67,8 @@ void BuildOfflinePanel(engine::GameObject& canvas, UIManager& ekran) {
   resim.sprite = "coin";
   resim.raycastTarget = false;
 
-  Yazi(kutu, "Baslik", "Tekrar Hoş Geldin Patron!", 54, {0, 120}, {860, 80}, kAltin, true);
+  Yazi(kutu, "Baslik", "Tekrar Hoş Geldin Patron!", 54, {0, 120}, {860, 80},
+       screen::colors::kGoldBright, true);
   ui::Label& tutar =
       Yazi(kutu, "OfflineKazancYazisi", "Siz Yokken: ", 48, {0, 10}, {860, 120}, kBeyaz, false);
   Yazi(kutu, "Aciklama", "İşletmelerin sen yokken de çalıştı.", 34, {0, -80}, {860, 60},

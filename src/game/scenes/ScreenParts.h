@@ -22,6 +22,8 @@ inline constexpr engine::Color kNavyRow{0.110f, 0.180f, 0.345f, 1};
 inline constexpr engine::Color kNavyDark{0.024f, 0.047f, 0.110f, 1};
 inline constexpr engine::Color kGold{0.961f, 0.773f, 0.259f, 1};
 inline constexpr engine::Color kGoldDeep{0.878f, 0.631f, 0.0f, 1};
+// A warmer, brighter gold for texts over dark veils and effects.
+inline constexpr engine::Color kGoldBright{1.0f, 0.84f, 0.25f, 1};
 inline constexpr engine::Color kEmerald{0.180f, 0.800f, 0.443f, 1};
 inline constexpr engine::Color kText{0.918f, 0.941f, 1.0f, 1};
 inline constexpr engine::Color kMuted{0.604f, 0.655f, 0.780f, 1};
