@@ -15,7 +15,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/Clock.h"
 #include "engine/DateTime.h"
 #include "engine/Engine.h"
 
