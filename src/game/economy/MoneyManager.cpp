@@ -49,8 +49,11 @@ double MoneyManager::ToplamNetCarpan() const {
 }
 
 double MoneyManager::MevcutTiklamaGucu() const {
-  return temelTiklamaGucu * std::pow(1.15, static_cast<double>(tiklamaSeviyesi) - 1) *
-         ToplamNetCarpan();
+  return TiklamaGucu(tiklamaSeviyesi);
+}
+
+double MoneyManager::TiklamaGucu(double seviye) const {
+  return temelTiklamaGucu * std::pow(1.15, seviye - 1) * ToplamNetCarpan();
 }
 
 void MoneyManager::ElleParaKazan() {
@@ -149,7 +152,7 @@ double MoneyManager::ToplamMaliyetHesapla(double tabanMaliyeti, float artisCarpa
 }
 
 void MoneyManager::TiklamaSeviyesiniYukselt() {
-  const float r = 1.45f;
+  const float r = kTiklamaMaliyetArtisi;
   int n = GetMiktar(nakit, tiklamaGelistirmeMaliyeti, r);
   double c = ToplamMaliyetHesapla(tiklamaGelistirmeMaliyeti, r, n);
   if (n >= 1 && Karsilar(nakit, c)) {

@@ -49,6 +49,10 @@ class MoneyManager : public engine::Component {
   // Income loop.
   double ToplamNetCarpan() const;
   double MevcutTiklamaGucu() const;
+  // Tap power at a tap level, with today's multiplier (also for the preview of a purchase).
+  double TiklamaGucu(double seviye) const;
+  // Each tap level costs this many times the one before.
+  static constexpr float kTiklamaMaliyetArtisi = 1.45f;
   int GetMiktar(double guncelBakiye, double temelBirimMaliyeti, float artisCarpaniOrani) const;
   // Whether a balance pays a total: a total that is not finite (an infinite balance in "MAX")
   // is never paid, so the balance cannot turn into NaN.

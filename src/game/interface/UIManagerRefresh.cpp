@@ -174,15 +174,13 @@ void UIManager::TiklamaSatiriniGuncelle() {
   YatirimItemUI* row = rowObj->GetComponent<YatirimItemUI>();
   if (!row) return;
 
-  const float r = 1.45f;
+  const float r = MoneyManager::kTiklamaMaliyetArtisi;
   int b = mm->GetMiktar(mm->nakit, mm->tiklamaGelistirmeMaliyeti, r);
   int n = b > 0 ? b : 1;
   double cost = mm->ToplamMaliyetHesapla(mm->tiklamaGelistirmeMaliyeti, r, n);
   double now = mm->MevcutTiklamaGucu();
   // Summed in double: n may be the largest int when "MAX" can afford without end.
-  double next = mm->temelTiklamaGucu *
-                std::pow(1.15, static_cast<double>(n) + mm->tiklamaSeviyesi - 1) *
-                mm->ToplamNetCarpan();
+  double next = mm->TiklamaGucu(static_cast<double>(n) + mm->tiklamaSeviyesi);
 
   Yaz(row->isimVeSeviyeYazisi, "<b>Tiklama Gucu</b> Lvl " + std::to_string(mm->tiklamaSeviyesi));
   Yaz(row->getiriYazisi, "Guc: " + Para(now) + " -> <color=#00FF00>" + Para(next) + "</color>");
