@@ -69,8 +69,7 @@ void MoneyManager::ElleParaKazan() {
   nakit += a;
   toplamKazanilanNakit += a;
   toplamTiklamaSayisi += 1;
-  mevcutXP += a * xpCarpani;
-  SeviyeKontrol();
+  XPEkle(a);
   havuzdakiTiklamaGeliri += a;
   if (auto* st = StatisticsManager::instance.get()) {
     auto& d = st->data;
@@ -91,8 +90,7 @@ void MoneyManager::Update() {
   if (i > 0) {
     nakit += i;
     toplamKazanilanNakit += i;
-    mevcutXP += i * xpCarpani;
-    SeviyeKontrol();
+    XPEkle(i);
     if (st) {
       st->data.pasifUretimdenGelenNakit += i;
       st->data.toplamKazanilanServet += i;
@@ -193,8 +191,7 @@ void MoneyManager::RastgeleOlayTetikle() {
   if (!(r > 85.f)) return;
   double b = toplamPasifGelir * 100;
   nakit += b;
-  mevcutXP += b * xpCarpani;
-  SeviyeKontrol();
+  XPEkle(b);
   if (auto* st = StatisticsManager::instance.get()) st->data.toplamKazanilanServet += b;
   if (auto* ui = UIManager::instance.get()) ui->MesajYaz("Şanslı Bonus! (100x Gelir)");
 }

@@ -70,8 +70,7 @@ engine::Routine MoneyManager::OfflineKontrolRutini() {
 void MoneyManager::NakitEkleVeKaydet(double verilecekPara) {
   nakit += verilecekPara;
   toplamKazanilanNakit += verilecekPara;
-  mevcutXP += xpCarpani * verilecekPara;
-  SeviyeKontrol();
+  XPEkle(verilecekPara);
   if (auto* st = StatisticsManager::instance.get()) {
     st->data.toplamKazanilanServet += verilecekPara;
     st->data.cevrimdisiKazanilanNakit += verilecekPara;
