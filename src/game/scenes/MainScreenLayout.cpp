@@ -20,6 +20,9 @@
 
 namespace game {
 
+using screen::kButtonBorder;
+using screen::kPanelBorder;
+using screen::kRowBorder;
 using screen::MakeButton;
 using screen::MakeImage;
 using screen::MakeLabel;
@@ -39,11 +42,6 @@ constexpr float kPanelHeight = 1145;
 // The desk zone between the status line and the public-offering row, from the bottom.
 constexpr float kDeskBottom = 550;
 constexpr float kDeskHeight = 614;
-
-// Borders of the stretchable pictures, in picture pixels: the rounded corners and the rims.
-constexpr ui::SliceBorder kPanelBorder{52, 52, 52, 52};
-constexpr ui::SliceBorder kRowBorder{40, 46, 40, 40};
-constexpr ui::SliceBorder kButtonBorder{44, 52, 44, 42};
 
 // A navy card with rounded corners, for small buttons and boxes.
 void CardLook(ui::Image& img, engine::Color fallback) {

@@ -39,7 +39,7 @@ ui::Button& Dugme(engine::GameObject& parent, const char* ad, const char* metin,
   engine::GameObject& o = Kutu(parent, ad, konum, {380, 150});
   auto& zemin = o.AddComponent<ui::Image>();
   zemin.sprite = resim;
-  screen::SetSliced(zemin, {44, 52, 44, 42});
+  screen::SetSliced(zemin, screen::kButtonBorder);
   auto& b = o.AddComponent<ui::Button>();
   // The economy is reached when pressed, so a reloaded scene's new manager is the one paid.
   b.onClick.AddPersistentListener([islem] {
@@ -60,7 +60,7 @@ void BuildOfflinePanel(engine::GameObject& canvas, UIManager& ekran) {
   engine::GameObject& kutu = Kutu(panel, "Kutu", {0, 40}, {920, 760});
   auto& zemin = kutu.AddComponent<ui::Image>();
   zemin.sprite = "panel_bg";
-  screen::SetSliced(zemin, {52, 52, 52, 52});
+  screen::SetSliced(zemin, screen::kPanelBorder);
 
   engine::GameObject& altin = Kutu(kutu, "Altin", {0, 250}, {150, 150});
   auto& resim = altin.AddComponent<ui::Image>();

@@ -31,6 +31,12 @@ inline constexpr engine::Color kCream{0.980f, 0.957f, 0.898f, 1};
 inline constexpr engine::Color kShade{0, 0, 0, 0.55f};
 }  // namespace colors
 
+// Borders of the stretchable pictures, in picture pixels: the rounded corners and the rims of
+// "panel_bg", "row_bg" and the button pictures.
+inline constexpr ui::SliceBorder kPanelBorder{52, 52, 52, 52};
+inline constexpr ui::SliceBorder kRowBorder{40, 46, 40, 40};
+inline constexpr ui::SliceBorder kButtonBorder{44, 52, 44, 42};
+
 // Where a rectangle sits in its parent (canvas units, y up).
 struct Place {
   engine::Vec2 anchorMin{0.5f, 0.5f};
