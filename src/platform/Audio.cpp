@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "platform/AssetDirectory.h"
 
 namespace platform {
 
@@ -16,12 +17,7 @@ Audio::~Audio() {
 }
 
 std::string Audio::DefaultDirectory() {
-  if (char* base = SDL_GetBasePath()) {
-    std::string dir = std::string(base) + "assets/sounds";
-    SDL_free(base);
-    if (std::filesystem::is_directory(dir)) return dir;
-  }
-  return std::string(ZENTARA_ASSET_DIR) + "/sounds";
+  return AssetDirectory("sounds");
 }
 
 bool Audio::Open() {

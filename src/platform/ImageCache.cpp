@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "engine/Log.h"
+#include "platform/AssetDirectory.h"
 
 namespace platform {
 
@@ -19,13 +20,7 @@ ImageCache::~ImageCache() {
 }
 
 std::string ImageCache::DefaultDirectory() {
-  // Next to the executable first (an installed game), then the source tree (a developer build).
-  if (char* base = SDL_GetBasePath()) {
-    std::string dir = std::string(base) + "assets/images";
-    SDL_free(base);
-    if (std::filesystem::is_directory(dir)) return dir;
-  }
-  return std::string(ZENTARA_ASSET_DIR) + "/images";
+  return AssetDirectory("images");
 }
 
 void ImageCache::Clear() {

@@ -1,0 +1,18 @@
+#include "platform/AssetDirectory.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+namespace platform {
+
+std::string AssetDirectory(std::string_view kind) {
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = std::string(base) + "assets/" + std::string(kind);
+    SDL_free(base);
+    if (std::filesystem::is_directory(dir)) return dir;
+  }
+  return std::string(ZENTARA_ASSET_DIR) + "/" + std::string(kind);
+}
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A folder of the game's assets ("images", "sounds"): next to the executable first (an
+// installed game), then the source tree (a developer build).
+std::string AssetDirectory(std::string_view kind);
+
+}  // namespace platform
