@@ -221,6 +221,17 @@ std::vector<engine::Ref<engine::GameObject>> BuildDesk(engine::GameObject& canva
   return objects;
 }
 
+// The buy-quantity switch; its caption joins the ones the screen keeps showing the mode.
+void BuildModeButton(engine::GameObject& parent, const Place& place, float textSize,
+                     UIManager& ui) {
+  ui::Button& mode = MakeButton(parent, "AlimModu", place, "button_bg", colors::kGoldDeep);
+  GreenButtonLook(mode);
+  ui::Label& modeText = MakeLabel(mode.gameObject(), "Text", Place::Fill(), "x1",
+                                  {.size = textSize, .color = colors::kText, .bold = true});
+  OnMoney(mode, [](MoneyManager& m) { m.CokluAlimModunuCevir(); });
+  ui.cokluAlimModuYazilari.push_back(modeText.ref<ui::Label>());
+}
+
 void BuildTapArea(engine::GameObject& canvas, UIManager& ui) {
   // The main button sits between the desk and the rows below.
   ui::Button& tap = MakeButton(canvas, "AnaButon",
@@ -247,14 +258,7 @@ void BuildTapArea(engine::GameObject& canvas, UIManager& ui) {
   ui.halkaArzButonu = arzButton.ref<ui::Button>();
   ui.halkaArzDolumImaj = arzFill.ref<ui::Image>();
 
-  ui::Button& mode =
-      MakeButton(canvas, "AlimModu", Place::At(1, 0, -40, kNavBarHeight + 230, 260, 104),
-                 "button_bg", colors::kGoldDeep);
-  GreenButtonLook(mode);
-  ui::Label& modeText = MakeLabel(mode.gameObject(), "Text", Place::Fill(), "x1",
-                                  {.size = 48, .color = colors::kText, .bold = true});
-  OnMoney(mode, [](MoneyManager& m) { m.CokluAlimModunuCevir(); });
-  ui.cokluAlimModuYazilari.push_back(modeText.ref<ui::Label>());
+  BuildModeButton(canvas, Place::At(1, 0, -40, kNavBarHeight + 230, 260, 104), 48, ui);
 
   // The tap-power upgrade uses the same row as the investments.
   engine::GameObject& row =
@@ -280,13 +284,7 @@ void BuildSlidingPanel(engine::GameObject& canvas, UIManager& ui) {
       MakeLabel(p, "Baslik", Place::At(0, 1, 40, -24, 560, 90), "YATIRIMLAR",
                 {.size = 50, .color = colors::kGold, .bold = true, .h = HAlign::Left})
           .ref<ui::Label>();
-  ui::Button& mode = MakeButton(p, "AlimModu", Place::At(1, 1, -150, -28, 200, 84), "button_bg",
-                                colors::kGoldDeep);
-  GreenButtonLook(mode);
-  ui::Label& modeText = MakeLabel(mode.gameObject(), "Text", Place::Fill(), "x1",
-                                  {.size = 42, .color = colors::kText, .bold = true});
-  OnMoney(mode, [](MoneyManager& m) { m.CokluAlimModunuCevir(); });
-  ui.cokluAlimModuYazilari.push_back(modeText.ref<ui::Label>());
+  BuildModeButton(p, Place::At(1, 1, -150, -28, 200, 84), 42, ui);
   ui::Button& close =
       MakeButton(p, "Kapat", Place::At(1, 1, -36, -28, 96, 84), "", colors::kNavyRow, "X",
                  {.size = 44, .color = colors::kText, .bold = true});
