@@ -1,6 +1,7 @@
 #include "game/progress/StatItemUI.h"
 
 #include "engine/GameObject.h"
+#include "ui/Label.h"
 
 namespace game {
 

@@ -4,7 +4,10 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "ui/Label.h"
+
+namespace ui {
+class Label;
+}  // namespace ui
 
 namespace game {
 
