@@ -423,10 +423,6 @@ void BuildWindowHost(engine::GameObject& canvas, UIManager& ui) {
   });
 }
 
-}  // namespace
-
-namespace {
-
 engine::GameObject& MakeRowAt(engine::GameObject& parent, std::string name, const Place& place) {
   ui::Image& bg = MakeImage(parent, std::move(name), place, "row_bg", colors::kNavyRow);
   screen::SetSliced(bg, kRowBorder);
