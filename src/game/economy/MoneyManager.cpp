@@ -170,8 +170,7 @@ void MoneyManager::CokluAlimModunuCevir() {
   modIndex = (modIndex + 1) % static_cast<int>(modSecenekleri.size());
   mevcutMod = modSecenekleri[modIndex];
   // Redraw at once only while the bottom panel is open or opening.
-  if (auto* ui = UIManager::instance.get(); ui && ui->mevcutHedefY == ui->panelAcikY)
-    ui->EkraniGuncelle();
+  if (auto* ui = UIManager::instance.get(); ui && ui->PanelAcikMi()) ui->EkraniGuncelle();
 }
 
 void MoneyManager::toplamPasifGelirGuncelle() {

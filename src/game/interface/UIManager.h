@@ -128,6 +128,8 @@ class UIManager : public engine::Component {
 
   // Read by tests and the scene.
   bool PopUpAcikMi() const { return popUpAcikMi; }
+  // The bottom panel is open or sliding open.
+  bool PanelAcikMi() const { return mevcutHedefY == panelAcikY; }
   float KapsulMaksimumYukseklik() const { return kapsulMaksimumYukseklik; }
   const std::vector<engine::Vec3>& IkonHedefBuyuklukleri() const { return ikonHedefBuyuklukleri; }
   bool DurumMesajiBekliyor() const { return static_cast<bool>(durumMesajiCoroutine); }
@@ -135,6 +137,8 @@ class UIManager : public engine::Component {
  private:
   // Sets a label's text when the label is there.
   static void Yaz(const engine::Ref<ui::Label>& label, const std::string& text);
+  // The caption of a buy button for a quantity; "+1 Al" while nothing is affordable.
+  static std::string AlimMiktariYazisi(int adet);
   engine::Routine MesajSil();
   void IstatistikPaneliniGuncelle();
   void SetStatText(const engine::Ref<ui::Label>& hedefMetin, const std::string& gosterilecekYazi);

@@ -82,7 +82,7 @@ void UIManager::ButonlariGuncelle() {
       Yaz(view->getiriYazisi,
           "Getiri: <color=#00FF00>" + MoneyManager::ParaFormatla(sonra) + "/s</color>");
     Yaz(view->fiyatYazisi, MoneyManager::ParaFormatla(n <= 0 ? y.maliyet : cost));
-    Yaz(view->miktarYazisi, n <= 0 ? std::string("+1 Al") : "+" + std::to_string(n) + " Al");
+    Yaz(view->miktarYazisi, AlimMiktariYazisi(n));
     if (ui::Button* b = view->satinAlButonu.get())
       b->SetInteractable(n >= 1 && MoneyManager::Karsilar(mm->nakit, cost));
   }

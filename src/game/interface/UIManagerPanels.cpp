@@ -47,7 +47,7 @@ void UIManager::OpenStore() {
 }
 
 void UIManager::TogglePanel(int32_t index, const std::string& baslik) {
-  if (mevcutHedefY == panelAcikY && index == mevcutPanelIndex) {
+  if (PanelAcikMi() && index == mevcutPanelIndex) {
     ClosePanel();
     return;
   }

@@ -68,6 +68,10 @@ void UIManager::Yaz(const engine::Ref<ui::Label>& label, const std::string& text
   if (ui::Label* l = label.get()) l->SetText(text);
 }
 
+std::string UIManager::AlimMiktariYazisi(int adet) {
+  return adet <= 0 ? std::string("+1 Al") : "+" + std::to_string(adet) + " Al";
+}
+
 void UIManager::Start() {
   for (const auto* label : {&statNetServet, &statToplamKazanc, &statToplamTiklama, &statSirketYasi,
                             &statPasifGelir, &statEnYuksekNakit})
@@ -144,7 +148,7 @@ void UIManager::EkraniGuncelle() {
   Yaz(ustPanelTiklamaGucuYazisi, "Tiklama Gucu\n" + Para(mm->MevcutTiklamaGucu()));
   Yaz(ustPanelSirketYasiYazisi, SirketYasiUstPanel(mm->toplamOyunSuresi));
 
-  if (mevcutHedefY == panelAcikY) ButonlariGuncelle();
+  if (PanelAcikMi()) ButonlariGuncelle();
   if (popUpAcikMi) IstatistikPaneliniGuncelle();
 
   TiklamaSatiriniGuncelle();
@@ -185,7 +189,7 @@ void UIManager::TiklamaSatiriniGuncelle() {
   Yaz(row->isimVeSeviyeYazisi, "<b>Tiklama Gucu</b> Lvl " + std::to_string(mm->tiklamaSeviyesi));
   Yaz(row->getiriYazisi, "Guc: " + Para(now) + " -> <color=#00FF00>" + Para(next) + "</color>");
   Yaz(row->fiyatYazisi, Para(cost));
-  Yaz(row->miktarYazisi, b <= 0 ? std::string("+1 Al") : "+" + std::to_string(b) + " Al");
+  Yaz(row->miktarYazisi, AlimMiktariYazisi(b));
   if (ui::Button* btn = row->satinAlButonu.get())
     btn->SetInteractable(b > 0 && MoneyManager::Karsilar(mm->nakit, cost));
 }
