@@ -45,12 +45,6 @@ Place Place::Bottom(float bottom, float height, float sideInset) {
   return p;
 }
 
-Place Place::WithPivot(float px, float py) const {
-  Place p = *this;
-  p.pivot = {px, py};
-  return p;
-}
-
 ui::RectTransform& MakeRect(engine::GameObject& parent, std::string name, const Place& place) {
   engine::GameObject& obj = parent.CreateChild(std::move(name));
   auto& rt = obj.AddComponent<ui::RectTransform>();

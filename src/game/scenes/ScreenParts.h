@@ -54,7 +54,6 @@ struct Place {
   static Place Top(float top, float height, float sideInset = 0);
   // Full width (minus side insets) at the bottom, `bottom` above the parent's bottom edge.
   static Place Bottom(float bottom, float height, float sideInset = 0);
-  Place WithPivot(float px, float py) const;
 };
 
 ui::RectTransform& MakeRect(engine::GameObject& parent, std::string name, const Place& place);
