@@ -15,4 +15,13 @@ std::string AssetDirectory(std::string_view kind) {
   return std::string(ZENTARA_ASSET_DIR) + "/" + std::string(kind);
 }
 
+std::string AssetFile(std::string_view name) {
+  if (char* base = SDL_GetBasePath()) {
+    std::string file = std::string(base) + "assets/" + std::string(name);
+    SDL_free(base);
+    if (std::filesystem::is_regular_file(file)) return file;
+  }
+  return std::string(ZENTARA_ASSET_DIR) + "/" + std::string(name);
+}
+
 }  // namespace platform

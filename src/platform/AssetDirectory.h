@@ -8,5 +8,7 @@ namespace platform {
 // A folder of the game's assets ("images", "sounds"): next to the executable first (an
 // installed game), then the source tree (a developer build).
 std::string AssetDirectory(std::string_view kind);
+// A file of the game's assets ("settings.json"), looked up the same way.
+std::string AssetFile(std::string_view name);
 
 }  // namespace platform

@@ -63,6 +63,10 @@ ParseResult CommandLine::Parse(const std::vector<std::string_view>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("--culture needs a culture name such as tr-TR");
       o.culture = std::string(*v);
+    } else if (name == "--settings") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--settings needs a file");
+      o.settingsFile = std::string(*v);
     } else {
       return fail("unknown argument '" + std::string(arg) + "'");
     }
@@ -89,6 +93,7 @@ std::string CommandLine::Usage(std::string_view program) {
          "                     ~/.local/share/Zentara/Zentara/)\n"
          "  --culture NAME     culture for numbers and dates, e.g. tr-TR or en-US\n"
          "                     (default: from LC_ALL, LC_MESSAGES or LANG)\n"
+         "  --settings FILE    game settings file (default: assets/settings.json)\n"
          "  --help             show this help\n";
 }
 

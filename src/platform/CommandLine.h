@@ -16,6 +16,8 @@ struct LaunchOptions {
   std::string dataDir;
   // Culture name such as "tr-TR"; empty means the one of the environment.
   std::string culture;
+  // Game settings file; empty means the one shipped with the game.
+  std::string settingsFile;
   bool help = false;
 };
 

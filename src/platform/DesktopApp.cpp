@@ -13,10 +13,12 @@
 
 #include "engine/Culture.h"
 #include "engine/Engine.h"
+#include "engine/GameSettings.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "game/scenes/Scenes.h"
+#include "platform/AssetDirectory.h"
 #include "platform/Audio.h"
 #include "platform/FrameLoop.h"
 #include "platform/FramePainter.h"
@@ -93,6 +95,9 @@ int DesktopApp::Run(const LaunchOptions& options) {
                        (ec ? ": " + ec.message() : std::string()));
     return 1;
   }
+
+  engine::GameSettings::SetCurrent(engine::GameSettings::FromFile(
+      options.settingsFile.empty() ? AssetFile("settings.json") : options.settingsFile));
 
   engine::Engine engine;
   // A player's every run has its own luck; a headless run keeps the engine's fixed seed, so

@@ -29,6 +29,12 @@ LaunchOptions Options(bool headless, std::optional<double> quitAfter = std::null
   return o;
 }
 
+LaunchOptions WithSettings(std::string file) {
+  LaunchOptions o;
+  o.settingsFile = std::move(file);
+  return o;
+}
+
 Case Bad(std::vector<std::string_view> args, std::string error) {
   return {std::move(args), {}, std::move(error)};
 }
@@ -47,6 +53,7 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
       {{"--culture=en-US", "--culture", "tr-TR"}, Options(false, std::nullopt, "", "tr-TR"), ""},
       {{"--help"}, Options(false, std::nullopt, "", "", true), ""},
       {{"-h"}, Options(false, std::nullopt, "", "", true), ""},
+      {{"--settings", "/s/game.json"}, WithSettings("/s/game.json"), ""},
       Bad({"--quit-after"}, "--quit-after needs"),
       Bad({"--quit-after", "abc"}, "not 'abc'"),
       Bad({"--quit-after", "2s"}, "not '2s'"),
@@ -57,6 +64,7 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
       Bad({"--data-dir"}, "--data-dir needs a folder"),
       Bad({"--data-dir="}, "--data-dir needs a folder"),
       Bad({"--culture"}, "--culture needs"),
+      Bad({"--settings"}, "--settings needs a file"),
       Bad({"--headless=yes"}, "--headless takes no value"),
       Bad({"--fullscreen"}, "unknown argument '--fullscreen'"),
       Bad({"--headless", "extra"}, "unknown argument 'extra'"),
@@ -77,12 +85,14 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_EQ(r.options.dataDir, c.expected.dataDir);
     EXPECT_EQ(r.options.culture, c.expected.culture);
     EXPECT_EQ(r.options.help, c.expected.help);
+    EXPECT_EQ(r.options.settingsFile, c.expected.settingsFile);
   }
 }
 
 TEST(CommandLine, UsageNamesEveryFlag) {
   std::string usage = CommandLine::Usage("zentara");
-  for (const char* flag : {"--headless", "--quit-after", "--data-dir", "--culture", "--help"})
+  for (const char* flag :
+       {"--headless", "--quit-after", "--data-dir", "--culture", "--settings", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
