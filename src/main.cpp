@@ -2,8 +2,10 @@
 
 #include "platform/CommandLine.h"
 #include "platform/DesktopApp.h"
+#include "platform/QuitSignals.h"
 
 int main(int argc, char** argv) {
+  platform::QuitSignals::Install();
   auto parsed = platform::CommandLine::Parse(argc, argv);
   const char* program = argc > 0 ? argv[0] : "zentara";
   if (!parsed.ok()) {

@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -24,6 +23,7 @@
 #include "platform/FramePainter.h"
 #include "platform/ImageCache.h"
 #include "platform/InputMapper.h"
+#include "platform/QuitSignals.h"
 #include "platform/TextCache.h"
 #include "platform/TtfTextMeasurer.h"
 #include "platform/Window.h"
@@ -33,21 +33,6 @@
 namespace platform {
 
 namespace {
-
-volatile std::sig_atomic_t g_signalled = 0;
-
-extern "C" void OnQuitSignal(int) {
-  g_signalled = 1;
-}
-
-void InstallSignalHandlers() {
-  g_signalled = 0;
-  struct sigaction sa {};
-  sa.sa_handler = OnQuitSignal;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-  sigaction(SIGTERM, &sa, nullptr);
-}
 
 double Now() {
   using namespace std::chrono;
@@ -79,9 +64,8 @@ std::string DesktopApp::ResolveDataDir(const LaunchOptions& options) {
 
 int DesktopApp::Run(const LaunchOptions& options) {
   headless_ = options.headless;
-  // SDL's own handlers would only post a quit event, and not at all without video.
+  // SDL's own handlers would replace ours (installed by main) and only post a quit event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  InstallSignalHandlers();
 
   std::string dataDir = ResolveDataDir(options);
   if (dataDir.empty()) {
@@ -249,7 +233,7 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
   FrameLoop loop(headless_);
   bool wasBackground = false;
   while (true) {
-    if (g_signalled) engine.RequestQuit();
+    if (QuitSignals::Received()) engine.RequestQuit();
     if (!headless_) PollEvents(engine);
     if (options.quitAfter && engine.time().time >= *options.quitAfter) engine.RequestQuit();
     if (engine.quitRequested()) break;

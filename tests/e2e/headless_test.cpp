@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "process.h"
 
@@ -42,9 +41,10 @@ TEST_F(Headless, TerminationSignalsQuitCleanly) {
     std::string data = dir_ + "/signal" + std::to_string(sig);
     e2e::Process game;
     ASSERT_TRUE(game.Start(ZENTARA_EXE, {"--headless", "--data-dir", data}, {}, log_));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // At the first moment the game can take the signal, still starting: it must save anyway.
+    ASSERT_TRUE(game.WaitUntilCatching(sig, 30)) << e2e::ReadFile(log_);
     game.Signal(sig);
-    auto code = game.Wait(10);
+    auto code = game.Wait(30);
     ASSERT_TRUE(code.has_value()) << "did not stop on the signal";
     EXPECT_EQ(*code, 0) << e2e::ReadFile(log_);
     EXPECT_TRUE(fs::is_regular_file(data + "/prefs.db"));

@@ -64,6 +64,31 @@ void Process::Signal(int sig) {
   if (pid_ > 0) kill(pid_, sig);
 }
 
+namespace {
+
+// The signals a process catches, from the SigCgt line of /proc/PID/status.
+std::optional<unsigned long long> CaughtSignals(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("SigCgt:", 0) == 0) return std::stoull(line.substr(7), nullptr, 16);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool Process::WaitUntilCatching(int sig, double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const unsigned long long bit = 1ull << (sig - 1);
+  while (pid_ > 0) {
+    if (auto caught = CaughtSignals(pid_); caught && (*caught & bit)) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
 void Process::Kill() {
   if (pid_ <= 0) return;
   kill(pid_, SIGKILL);

@@ -26,6 +26,9 @@ class Process {
   // Waits up to `seconds`; the exit code (128 + signal when killed), or nullopt on timeout.
   std::optional<int> Wait(double seconds);
   void Signal(int sig);
+  // Waits up to `seconds` until the process has its own handler for `sig`: the sign that the
+  // program runs (a freshly started one may still be in the test's fork).
+  bool WaitUntilCatching(int sig, double seconds);
   // Kills and reaps the process if it still runs.
   void Kill();
   bool running() const { return pid_ > 0; }

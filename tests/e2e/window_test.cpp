@@ -34,10 +34,13 @@ TEST_F(RealWindow, OpensAtPhoneSizeAndClosesCleanly) {
 TEST_F(RealWindow, ResizedWindowKeepsRunningAndLetterboxes) {
   ASSERT_TRUE(game_->Launch(data())) << log();
   ASSERT_TRUE(game_->ResizeTo(900, 700));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
   int w = 0, h = 0;
-  ASSERT_TRUE(game_->Size(w, h));
-  EXPECT_EQ(w, 900);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!(game_->Size(w, h) && w == 900 && h == 700) &&
+         std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  ASSERT_EQ(w, 900);
+  ASSERT_EQ(h, 700);
   // The canvas keeps its shape: its centre is the window's centre at any size.
   int px = 0, py = 0;
   ASSERT_TRUE(game_->CanvasToWindow(540, 960, px, py));
