@@ -11,6 +11,7 @@
 #include "game/economy/YatirimManager.h"
 #include "game/interface/UIManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/store/StoreManager.h"
 
 namespace game {
 
@@ -44,7 +45,8 @@ double MoneyManager::ToplamNetCarpan() const {
     b = 1 + y->ToplamYetenekBonusu();
   }
   double p = 1 + 0.1 * toplamPrestijPuani;
-  double v = 1;  // the golden visa of the store doubles it once the store exists
+  StoreManager* magaza = StoreManager::instance.get();
+  double v = magaza && magaza->altinVizeSatinAlindi ? 2 : 1;
   return g * (s * (b * p)) * v;
 }
 

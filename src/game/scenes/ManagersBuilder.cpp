@@ -3,6 +3,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/YatirimManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/store/StoreManager.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void BuildManagers(engine::Scene& scene) {
   managers->CreateChild("MoneyManager").AddComponent<MoneyManager>();
   managers->CreateChild("YatirimManager").AddComponent<YatirimManager>();
   managers->CreateChild("StatisticsManager").AddComponent<StatisticsManager>();
+  managers->CreateChild("StoreManager").AddComponent<StoreManager>();
 }
 
 }  // namespace game

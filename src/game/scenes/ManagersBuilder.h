@@ -4,8 +4,9 @@
 
 namespace game {
 
-// The economy and statistics managers of the game scene, each on its own object under
-// "Managers" ("Managers/MoneyManager", "Managers/YatirimManager", "Managers/StatisticsManager").
+// The managers of the game scene, each on its own object under "Managers"
+// ("Managers/MoneyManager", "Managers/YatirimManager", "Managers/StatisticsManager",
+// "Managers/StoreManager").
 void BuildManagers(engine::Scene& scene);
 
 }  // namespace game

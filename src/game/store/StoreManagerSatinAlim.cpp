@@ -1,0 +1,208 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "engine/DateTime.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Random.h"
+#include "game/economy/MoneyManager.h"
+#include "game/interface/UIManager.h"
+#include "game/progress/StatisticsManager.h"
+#include "game/store/StoreManager.h"
+
+namespace game {
+
+namespace {
+
+void Mesaj(const std::string& metin) {
+  if (UIManager* ui = UIManager::instance.get()) ui->MesajYaz(metin);
+}
+
+StatisticsData* Istatistik() {
+  StatisticsManager* st = StatisticsManager::instance.get();
+  return st ? &st->data : nullptr;
+}
+
+// Counters of the record stop at their largest value instead of wrapping round.
+void Say(int32_t& sayac, int64_t miktar) {
+  int64_t v = static_cast<int64_t>(sayac) + miktar;
+  if (v > std::numeric_limits<int32_t>::max()) v = std::numeric_limits<int32_t>::max();
+  sayac = static_cast<int32_t>(v);
+}
+
+// Passive income of the given number of seconds with today's multiplier; kept finite.
+double Gelir(const MoneyManager& m, double saniye) {
+  double gelir = m.toplamPasifGelir * m.ToplamNetCarpan() * saniye;
+  if (std::isnan(gelir) || gelir < 0) return 0;
+  return std::fmin(gelir, std::numeric_limits<double>::max());
+}
+
+// Adds to a money amount and keeps it finite.
+void ParaEkle(double& hedef, double miktar) {
+  hedef = std::fmin(hedef + miktar, std::numeric_limits<double>::max());
+}
+
+int32_t PaketGC(MagazaUrunTipi tip) {
+  switch (tip) {
+    case MagazaUrunTipi::GCPaket_Kucuk:
+      return 10;
+    case MagazaUrunTipi::GCPaket_Orta:
+      return 55;
+    case MagazaUrunTipi::GCPaket_Buyuk:
+      return 120;
+    case MagazaUrunTipi::GCPaket_Mega:
+      return 650;
+    case MagazaUrunTipi::GCPaket_Ultra:
+      return 1500;
+    default:
+      return 0;
+  }
+}
+
+bool AgErisilemez() {
+  return engine::Engine::current().device().reachability ==
+         engine::NetworkReachability::NotReachable;
+}
+
+}  // namespace
+
+void StoreManager::UrunuTetikle(int32_t tip, int32_t bedel) {
+  auto tur = static_cast<MagazaUrunTipi>(tip);
+  if (tur == MagazaUrunTipi::HizliCekim) {
+    if (kalanHizliCekimHakki <= 0) {
+      // The whole hours of the time left, never a negative time.
+      double kalan = sonHizliCekimYenilenmeZamani_.AddSeconds(yenilenmeSuresiSaat * 3600.0)
+                         .SecondsSince(engine::DateTime::Now());
+      int64_t saniye = kalan > 0 ? static_cast<int64_t>(kalan) : 0;
+      Mesaj("Limit Dolu! " + std::to_string(saniye / 3600) + "s " +
+            std::to_string(saniye / 60 % 60) + "dk sonra.");
+      return;
+    }
+    if (bedel > 0)
+      GCIleOde(tip, bedel);
+    else
+      ReklamYolu(tip);
+    return;
+  }
+  if (bedel <= 0) {
+    if (tur == MagazaUrunTipi::PRKampanyasi)
+      ReklamYolu(tip);
+    else
+      SatinAlimBasarili(tip);
+    return;
+  }
+  if (tur == MagazaUrunTipi::AltinVize && altinVizeSatinAlindi && goldCoin >= bedel) return;
+  GCIleOde(tip, bedel);
+}
+
+void StoreManager::GCIleOde(int32_t tip, int32_t bedel) {
+  if (goldCoin < bedel) {
+    Mesaj("Yetersiz Gold Coin!");
+    return;
+  }
+  goldCoin -= bedel;
+  if (StatisticsData* d = Istatistik()) Say(d->harcananToplamGC, bedel);
+  SatinAlimBasarili(tip);
+}
+
+void StoreManager::ReklamYolu(int32_t tip) {
+  if (vipSatinAlindi) {
+    SatinAlimBasarili(tip);
+    return;
+  }
+  if (AgErisilemez()) {
+    Mesaj("İnternet bağlantısı yok! Ödül için bağlantı gereklidir.");
+    return;
+  }
+  engine::Log::Warning("AdMobManager sahnede yok! Ödül test amaçlı direkt veriliyor.");
+  SatinAlimBasarili(tip);
+}
+
+void StoreManager::SatinAlimBasarili(int32_t tip) {
+  StatisticsData* d = Istatistik();
+  if (d) Say(d->satinAlinanMagazaUrunu, 1);
+  auto tur = static_cast<MagazaUrunTipi>(tip);
+  switch (tur) {
+    case MagazaUrunTipi::HizliCekim:
+    case MagazaUrunTipi::PRKampanyasi:
+      if (!vipSatinAlindi && d) Say(d->izlenenToplamReklam, 1);
+      if (tur == MagazaUrunTipi::HizliCekim)
+        Uygula_HizliCekim();
+      else
+        Uygula_PRKampanyasi();
+      break;
+    case MagazaUrunTipi::ZamanMakinesi:
+      Uygula_ZamanMakinesi();
+      break;
+    case MagazaUrunTipi::YetenekSifirla:
+      Uygula_YetenekSifirla();
+      break;
+    case MagazaUrunTipi::AltinVize:
+      altinVizeSatinAlindi = true;
+      break;
+    case MagazaUrunTipi::VIPPaket:
+      vipSatinAlindi = true;
+      break;
+    default:
+      if (int32_t gc = PaketGC(tur); gc > 0) {
+        GoldCoinEkle(gc);
+        if (d) Say(d->kazanilanToplamGC, gc);
+      }
+      break;
+  }
+  // One flush holds the store's keys with the cash they paid out; the record follows with
+  // every counter of this grant.
+  VerileriYaz();
+  if (MoneyManager* m = MoneyManager::instance.get()) m->SaveData();
+  if (StatisticsManager* st = StatisticsManager::instance.get()) st->VerileriKaydet();
+  engine::PlayerPrefs::Save();
+  ArayuzuGuncelle();
+}
+
+void StoreManager::Uygula_HizliCekim() {
+  if (kalanHizliCekimHakki == kTamHak) sonHizliCekimYenilenmeZamani_ = engine::DateTime::Now();
+  kalanHizliCekimHakki -= 1;
+  StatisticsData* d = Istatistik();
+  if (MoneyManager* m = MoneyManager::instance.get()) {
+    double gelir = Gelir(*m, 1800);
+    ParaEkle(m->nakit, gelir);
+    ParaEkle(m->toplamKazanilanNakit, gelir);
+    if (d) ParaEkle(d->toplamKazanilanServet, gelir);
+  }
+  if (engine::Random::Range(0, 100) <= 4) {
+    GoldCoinEkle(1);
+    if (d) {
+      Say(d->reklamdanDusenGC, 1);
+      Say(d->kazanilanToplamGC, 1);
+    }
+  }
+  Mesaj("30 Dakikalık Gelir Alındı!");
+  // The rights reminder joins here once the reminder manager exists.
+}
+
+void StoreManager::Uygula_PRKampanyasi() {
+  engine::DateTime simdi = engine::DateTime::Now();
+  engine::DateTime taban = carpanBitisZamani_.ticks < simdi.ticks ? simdi : carpanBitisZamani_;
+  carpanBitisZamani_ = taban.AddSeconds(4 * 3600.0);
+  carpanAktifMi_ = true;
+}
+
+void StoreManager::Uygula_ZamanMakinesi() {
+  StatisticsData* d = Istatistik();
+  if (MoneyManager* m = MoneyManager::instance.get()) {
+    double gelir = Gelir(*m, 86400);
+    ParaEkle(m->nakit, gelir);
+    ParaEkle(m->toplamKazanilanNakit, gelir);
+    if (d) ParaEkle(d->toplamKazanilanServet, gelir);
+  }
+  if (d) Say(d->zamanMakinesiKullanimi, 1);
+}
+
+void StoreManager::Uygula_YetenekSifirla() {
+  for (const char* yetenek : {"Zaman Bükücü", "Kafein Koması", "Agresif Pazarlama"})
+    engine::PlayerPrefs::DeleteKey(std::string(yetenek) + "_SonKullanim");
+}
+
+}  // namespace game
