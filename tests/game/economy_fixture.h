@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/Culture.h"
@@ -19,15 +21,25 @@
 #include "game/scenes/ManagersBuilder.h"
 
 // Draws in [0, 100] come from a script (50 when it runs dry: no mega tap, no lucky bonus);
-// the crypto factor is fixed.
+// the crypto factor is fixed; the market's steps (ranges below 0) come from their own script
+// (0, no move, when it runs dry), with the range each step was drawn from.
 struct ScriptedRandom : engine::RandomSource {
   std::deque<float> draws;
   float cryptoFactor = 1.0f;
   int cryptoDraws = 0;
+  std::deque<float> marketSteps;
+  std::vector<std::pair<float, float>> marketRanges;
   float Range(float min, float max) override {
     if (min == 0.88f && max == 1.15f) {
       ++cryptoDraws;
       return cryptoFactor;
+    }
+    if (min < 0) {
+      marketRanges.emplace_back(min, max);
+      if (marketSteps.empty()) return 0.f;
+      float v = marketSteps.front();
+      marketSteps.pop_front();
+      return v;
     }
     if (draws.empty()) return 50.f;
     float v = draws.front();

@@ -12,6 +12,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/TutarMetni.h"
 #include "game/economy/YatirimManager.h"
+#include "game/market/BorsaManager.h"
 #include "game/progress/StatisticsManager.h"
 
 namespace game {
@@ -139,6 +140,7 @@ void MoneyManager::PrestijYap() {
   hedefXP = 1000;
 
   if (auto* y = YatirimManager::instance.get()) y->TumYatirimlariSifirla();
+  if (auto* b = BorsaManager::instance.get()) b->TumBorsayiSifirla();
 
   SaveData();
   auto& scenes = engine::Engine::current().scenes();

@@ -21,6 +21,9 @@ class Slider;
 
 namespace game {
 
+class MoneyManager;
+class YatirimManager;
+
 // The main screen: every figure of it, the status line, the investment list, the bottom panel,
 // the capsule menu under the top-right button, the window host and the feedback effects.
 // It only reads the economy; every scene reference may be missing and is tested before use.
@@ -144,6 +147,7 @@ class UIManager : public engine::Component {
   void SetStatText(const engine::Ref<ui::Label>& hedefMetin, const std::string& gosterilecekYazi);
   void IstatistikGorselAyarla(const engine::Ref<ui::Label>& hedefMetinObjesi);
   void TiklamaSatiriniGuncelle();
+  void YatirimSatirlariniGuncelle(YatirimManager* ym, MoneyManager* mm);
 
   void TogglePanel(int32_t index, const std::string& baslik);
   engine::Routine KapsulAcilisAnimasyonu(bool acilis);

@@ -7,21 +7,12 @@
 #include "game/economy/YatirimManager.h"
 #include "game/interface/UIManager.h"
 #include "game/interface/YatirimItemUI.h"
+#include "game/market/BorsaManager.h"
 #include "ui/Button.h"
 #include "ui/Find.h"
 #include "ui/Image.h"
 
 namespace game {
-
-namespace {
-
-ui::Button* SatirButonu(engine::GameObject& row) {
-  if (YatirimItemUI* view = row.GetComponent<YatirimItemUI>())
-    if (ui::Button* b = view->satinAlButonu.get()) return b;
-  return row.GetComponent<ui::Button>();
-}
-
-}  // namespace
 
 void UIManager::ListeyiOlustur() {
   YatirimManager* ym = YatirimManager::instance.get();
@@ -35,7 +26,7 @@ void UIManager::ListeyiOlustur() {
       engine::GameObject* row = i < c ? parent->child(i) : engine::Instantiate(sablon, *parent);
       // Without a template no row can be made; the refresh skips investments without a row.
       if (!row) break;
-      ui::Button* button = SatirButonu(*row);
+      ui::Button* button = YatirimItemUI::SatirButonu(*row);
       if (!button) continue;
       button->onClick.RemoveAllListeners();
       int butonIndeksi = static_cast<int>(i);
@@ -45,7 +36,8 @@ void UIManager::ListeyiOlustur() {
     }
     for (size_t i = c; i > n; --i) engine::Destroy(*parent->child(i - 1));
   }
-  // The market list joins here once the market exists in the scene.
+  if (mevcutPanelIndex == 2 || mevcutPanelIndex == -1)
+    if (BorsaManager* bm = BorsaManager::instance.get()) bm->BorsaListesiniOlustur();
   ButonlariGuncelle();
 }
 
@@ -53,6 +45,13 @@ void UIManager::ButonlariGuncelle() {
   YatirimManager* ym = YatirimManager::instance.get();
   MoneyManager* mm = MoneyManager::instance.get();
   if (!ym || !mm) return;
+  YatirimSatirlariniGuncelle(ym, mm);
+  // The market rows too, whether or not the investment list is shown.
+  if (mevcutPanelIndex == 2)
+    if (BorsaManager* bm = BorsaManager::instance.get()) bm->BorsaButonlariniGuncelle();
+}
+
+void UIManager::YatirimSatirlariniGuncelle(YatirimManager* ym, MoneyManager* mm) {
   engine::GameObject* parent = yatirimListesiParent.get();
   if (!parent || !parent->activeInHierarchy()) return;
   const double m = mm->ToplamNetCarpan();

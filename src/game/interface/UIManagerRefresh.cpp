@@ -12,6 +12,7 @@
 #include "game/economy/YatirimManager.h"
 #include "game/interface/UIManager.h"
 #include "game/interface/YatirimItemUI.h"
+#include "game/market/BorsaManager.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
@@ -139,8 +140,9 @@ void UIManager::EkraniGuncelle() {
   }
   Yaz(xpYazisi, DolarsizPara(mm->mevcutXP) + " / " + DolarsizPara(mm->hedefXP) + " XP");
 
-  // Market positions join the net worth once the market exists in the scene.
   double servet = mm->sahipOlunanKripto * mm->kriptoFiyati;
+  if (BorsaManager* bm = BorsaManager::instance.get())
+    for (const HisseSenedi& h : bm->borsaHisseleri) servet += h.sahipOlunanMiktar * h.mevcutFiyat;
   Yaz(ustPanelNetServetYazisi,
       "Net Servet\n<color=#00FF00>" + Para(servet + mm->nakit) + "</color>");
   Yaz(ustPanelSaniyelikGelirYazisi,

@@ -3,6 +3,10 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace ui {
 class Button;
 class Image;
@@ -22,6 +26,10 @@ class YatirimItemUI : public engine::Component {
   engine::Ref<ui::Label> fiyatYazisi;
   engine::Ref<ui::Label> miktarYazisi;
   engine::Ref<ui::Button> satinAlButonu;
+
+  // What a click on the row means: the view's button when the row has a view with one, else
+  // the button on the row's own object; null when there is neither.
+  static ui::Button* SatirButonu(engine::GameObject& row);
 };
 
 }  // namespace game

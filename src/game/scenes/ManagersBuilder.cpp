@@ -2,6 +2,7 @@
 
 #include "game/economy/MoneyManager.h"
 #include "game/economy/YatirimManager.h"
+#include "game/market/BorsaManager.h"
 #include "game/progress/StatisticsManager.h"
 #include "game/store/StoreManager.h"
 
@@ -14,6 +15,7 @@ void BuildManagers(engine::Scene& scene) {
   managers->CreateChild("YatirimManager").AddComponent<YatirimManager>();
   managers->CreateChild("StatisticsManager").AddComponent<StatisticsManager>();
   managers->CreateChild("StoreManager").AddComponent<StoreManager>();
+  managers->CreateChild("BorsaManager").AddComponent<BorsaManager>();
 }
 
 }  // namespace game
