@@ -39,6 +39,7 @@ EXPECTED = {}
 for i in range(8):
     EXPECTED[f"inv_{i}"] = (256, 256)
     EXPECTED[f"desk_{i}"] = (320, 320)
+    EXPECTED[f"mkt_{i}"] = (256, 256)
 EXPECTED.update({
     "coin": (128, 128), "gold_coin": (128, 128), "tap_button": (512, 512),
     "nav_investments": (128, 128), "nav_skills": (128, 128), "nav_market": (128, 128),
@@ -48,7 +49,7 @@ EXPECTED.update({
     "card_bg": (512, 512),
     "button_gold": (360, 140),
     "xp_bar_bg": (1000, 40), "xp_bar_fill": (1000, 40), "background": (1080, 1920),
-    "office_desk": (1080, 600), "top_bar": (1080, 300),
+    "office_desk": (1080, 600), "top_bar": (1080, 300), "borsa_arkaplan": (512, 512),
 })
 
 SVG_NS = "{http://www.w3.org/2000/svg}"
