@@ -5,6 +5,15 @@
 
 namespace ui {
 
+engine::GameObject* FindObjectNamed(engine::GameObject& root, std::string_view name) {
+  if (root.name() == name) return &root;
+  for (const auto& child : root.children()) {
+    if (child->destroyed()) continue;
+    if (auto* found = FindObjectNamed(*child, name)) return found;
+  }
+  return nullptr;
+}
+
 namespace {
 
 Image* Named(const engine::GameObject& o, std::string_view name) {

@@ -10,6 +10,10 @@ namespace ui {
 class Image;
 class Label;
 
+// The first object called `name` at root or below it, hidden ones included, in hierarchy
+// order; null when there is none.
+engine::GameObject* FindObjectNamed(engine::GameObject& root, std::string_view name);
+
 // Every image on obj and below it, hidden ones included, in hierarchy order (an object before
 // its children, children in sibling order). Appends to out.
 void FindImagesBelow(const engine::GameObject& obj, std::vector<Image*>& out);

@@ -1,5 +1,6 @@
 #include "game/scenes/GameScene.h"
 
+#include "game/scenes/AchievementPanelBuilder.h"
 #include "game/scenes/MainScreenLayout.h"
 #include "game/scenes/ManagersBuilder.h"
 #include "game/scenes/StatisticsPanelBuilder.h"
@@ -10,6 +11,7 @@ void BuildGameScene(engine::Scene& scene) {
   BuildManagers(scene);
   BuildMainScreen(scene);
   BuildStatisticsPanel(scene);
+  BuildAchievementPanel(scene);
 }
 
 }  // namespace game

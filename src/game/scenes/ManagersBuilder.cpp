@@ -3,6 +3,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/YatirimManager.h"
 #include "game/market/BorsaManager.h"
+#include "game/progress/AchievementManager.h"
 #include "game/progress/StatisticsManager.h"
 #include "game/store/StoreManager.h"
 
@@ -16,6 +17,7 @@ void BuildManagers(engine::Scene& scene) {
   managers->CreateChild("StatisticsManager").AddComponent<StatisticsManager>();
   managers->CreateChild("StoreManager").AddComponent<StoreManager>();
   managers->CreateChild("BorsaManager").AddComponent<BorsaManager>();
+  managers->CreateChild("AchievementManager").AddComponent<AchievementManager>();
 }
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "game/scenes/StatisticsPanelBuilder.h"
 
-#include <string_view>
-
 #include "game/progress/StatItemUI.h"
 #include "game/progress/StatisticsManager.h"
 #include "game/scenes/ScreenParts.h"
 #include "ui/Button.h"
+#include "ui/Find.h"
 
 namespace game {
 
@@ -13,13 +12,6 @@ namespace {
 
 using screen::Place;
 namespace colors = screen::colors;
-
-engine::GameObject* FindDeep(engine::GameObject& root, std::string_view name) {
-  if (root.name() == name) return &root;
-  for (const auto& child : root.children())
-    if (auto* found = FindDeep(*child, name)) return found;
-  return nullptr;
-}
 
 // A title on the left and its value on the right, one line high.
 engine::GameObject& MakeStatRow(engine::GameObject& parent) {
@@ -46,10 +38,10 @@ void BuildStatisticsPanel(engine::Scene& scene) {
   stats->statItemPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
     return MakeStatRow(parent);
   };
-  if (auto* list = FindDeep(scene.root(), "IstatistikListesiIcerik"))
+  if (auto* list = ui::FindObjectNamed(scene.root(), "IstatistikListesiIcerik"))
     stats->scrollContent = list->ref();
-  if (auto* menu = FindDeep(scene.root(), "KapsulMenu"))
-    if (auto* entry = FindDeep(*menu, "Istatistik"))
+  if (auto* menu = ui::FindObjectNamed(scene.root(), "KapsulMenu"))
+    if (auto* entry = ui::FindObjectNamed(*menu, "Istatistik"))
       if (auto* button = entry->GetComponent<ui::Button>())
         button->onClick.AddPersistentListener([] {
           if (auto* s = StatisticsManager::instance.get()) s->IstatistikPaneliniAc();
