@@ -274,6 +274,22 @@ TEST_F(Achievements, DamagedStoredStateLoadsSoundAndNeverPaysTwice) {
   }
 }
 
+TEST_F(Achievements, ClaimRefreshesTheGoldCoinBalanceLabel) {
+  extraSceneData = [](engine::Scene& s) {
+    auto* store = s.root().GetComponentInChildren<game::StoreManager>(true);
+    if (!store) return;
+    auto& label = s.CreateObject("BakiyeEtiketi").AddComponent<ui::Label>();
+    store->goldCoinAnaYazisi = label.ref<ui::Label>();
+  };
+  LoadGame();
+  auto& store = *game::StoreManager::instance;
+  ASSERT_TRUE(store.goldCoinAnaYazisi);
+  store.goldCoin = 40;
+  am().DisaridanIlerlemeEkle(BasarimTipi::PrestijSayisi, 10, true);
+  am().OduluAl(BasarimTipi::PrestijSayisi);
+  EXPECT_EQ(Text(store.goldCoinAnaYazisi), "45 GC");
+}
+
 TEST_F(Achievements, WithoutTheStoreAClaimStillAdvancesTheTier) {
   extraSceneData = [](engine::Scene& s) {
     if (auto* store = s.root().GetComponentInChildren<game::StoreManager>(true))
