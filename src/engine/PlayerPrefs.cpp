@@ -27,6 +27,15 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   Store().SetString(key, value);
 }
+std::optional<int> PlayerPrefs::FindInt(std::string_view key) {
+  return Store().FindInt(key);
+}
+std::optional<float> PlayerPrefs::FindFloat(std::string_view key) {
+  return Store().FindFloat(key);
+}
+std::optional<std::string> PlayerPrefs::FindString(std::string_view key) {
+  return Store().FindString(key);
+}
 bool PlayerPrefs::HasKey(std::string_view key) {
   return Store().HasKey(key);
 }
@@ -38,6 +47,9 @@ void PlayerPrefs::DeleteAll() {
 }
 bool PlayerPrefs::Save() {
   return Store().Save();
+}
+void PlayerPrefs::KeepCopyBeforeNextSave() {
+  Store().KeepCopyBeforeNextSave();
 }
 
 }  // namespace engine

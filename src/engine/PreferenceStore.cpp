@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -38,6 +39,13 @@ bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+// Steps a prepared statement that returns no rows, ready for its next use.
+bool Run(sqlite3_stmt* st) {
+  int rc = sqlite3_step(st);
+  sqlite3_reset(st);
+  return rc == SQLITE_DONE;
+}
+
 std::string ErrorOf(sqlite3* db) {
   return db ? sqlite3_errmsg(db) : "no database";
 }
@@ -48,48 +56,50 @@ std::string ColumnText(sqlite3_stmt* s, int col) {
   return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
 }
 
+// Only these say something about the file itself; every other failure (busy, locked, read-only,
+// disk full, out of file handles, no permission...) may pass and leaves the file as it is.
+bool IsDamage(int code) {
+  code &= 0xFF;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+enum class Health { Ok, Damaged, Failed };
+
+Health FailureOf(sqlite3* db, std::string& why) {
+  why = ErrorOf(db);
+  return db != nullptr && IsDamage(sqlite3_extended_errcode(db)) ? Health::Damaged : Health::Failed;
+}
+
 // Whether the file holds a healthy database whose tables are either none yet or a prefs table of
 // our shape. Other tables beside it are left alone. Gives the reason when it does not.
-bool CheckDatabase(sqlite3* db, std::string& why) {
+Health CheckDatabase(sqlite3* db, std::string& why) {
   {
     Statement check(db, "PRAGMA quick_check");
-    if (!check) {
-      why = ErrorOf(db);
-      return false;
-    }
+    if (!check) return FailureOf(db, why);
     int rc = sqlite3_step(check.get());
-    if (rc != SQLITE_ROW) {
-      why = ErrorOf(db);
-      return false;
-    }
+    if (rc != SQLITE_ROW) return FailureOf(db, why);
     std::string result = ColumnText(check.get(), 0);
     if (result != "ok") {
       why = "quick_check: " + result;
-      return false;
+      return Health::Damaged;
     }
   }
   bool anyTable = false;
   bool hasPrefs = false;
   {
     Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    if (!tables) {
-      why = ErrorOf(db);
-      return false;
-    }
+    if (!tables) return FailureOf(db, why);
     int rc;
     while ((rc = sqlite3_step(tables.get())) == SQLITE_ROW) {
       anyTable = true;
       if (ColumnText(tables.get(), 0) == "prefs") hasPrefs = true;
     }
-    if (rc != SQLITE_DONE) {
-      why = ErrorOf(db);
-      return false;
-    }
+    if (rc != SQLITE_DONE) return FailureOf(db, why);
   }
-  if (!anyTable) return true;
+  if (!anyTable) return Health::Ok;
   if (!hasPrefs) {
     why = "no prefs table";
-    return false;
+    return Health::Damaged;
   }
   struct Column {
     const char* name;
@@ -100,10 +110,7 @@ bool CheckDatabase(sqlite3* db, std::string& why) {
   static constexpr Column kColumns[] = {
       {"key", "TEXT", false, 1}, {"type", "TEXT", true, 0}, {"value", "", false, 0}};
   Statement info(db, "PRAGMA table_info(prefs)");
-  if (!info) {
-    why = ErrorOf(db);
-    return false;
-  }
+  if (!info) return FailureOf(db, why);
   size_t i = 0;
   while (sqlite3_step(info.get()) == SQLITE_ROW) {
     if (i >= std::size(kColumns) || ColumnText(info.get(), 1) != kColumns[i].name ||
@@ -111,27 +118,52 @@ bool CheckDatabase(sqlite3* db, std::string& why) {
         (sqlite3_column_int(info.get(), 3) != 0) != kColumns[i].notNull ||
         sqlite3_column_int(info.get(), 5) != kColumns[i].pk) {
       why = "prefs table of another shape";
-      return false;
+      return Health::Damaged;
     }
     ++i;
   }
   if (i != std::size(kColumns)) {
     why = "prefs table of another shape";
-    return false;
+    return Health::Damaged;
   }
-  return true;
+  return Health::Ok;
+}
+
+// A name beside the file that is not taken yet: path.tag-TIME, then path.tag-TIME-2 ...
+std::string FreeNameBeside(const std::string& path, const char* tag) {
+  namespace fs = std::filesystem;
+  std::string base =
+      path + "." + tag + "-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+  std::string target = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) {
+    target = base + "-" + std::to_string(n);
+  }
+  return target;
+}
+
+// The file as a read-only URI; "immutable" also reads a file that another program keeps locked
+// (without its write-ahead log, which may hold the newest saves).
+std::string ReadOnlyUri(const std::string& path, bool immutable) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char ch : path) {
+    if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+      uri += static_cast<char>(ch);
+    } else {
+      uri += '%';
+      uri += kHex[ch >> 4];
+      uri += kHex[ch & 15];
+    }
+  }
+  return uri + (immutable ? "?immutable=1" : "?mode=ro");
 }
 
 // Moves the file and its journals aside under a name that is not taken yet.
 std::string MoveAside(const std::string& path) {
   namespace fs = std::filesystem;
-  std::string base =
-      path + ".damaged-" + std::to_string(static_cast<long long>(std::time(nullptr)));
-  std::string target = base;
+  std::string target = FreeNameBeside(path, "damaged");
   std::error_code ec;
-  for (int n = 1; fs::exists(target, ec) || fs::exists(target + "-wal", ec); ++n) {
-    target = base + "-" + std::to_string(n);
-  }
   fs::rename(path, target, ec);
   if (ec) return {};
   for (const char* side : {"-wal", "-shm", "-journal"}) {
@@ -148,7 +180,15 @@ std::string MoveAside(const std::string& path) {
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
   if (path_.empty()) return;
   if (!Open()) return;
-  LoadAll();
+  if (LoadAll()) {
+    mode_ = Mode::File;
+    return;
+  }
+  // Half a save read must not be written back over the whole one.
+  CloseDb();
+  mode_ = Mode::ReadOnly;
+  Log::Error("Preference store " + path_ +
+             " could not be read whole; left it as it is and this session is not saved");
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -187,46 +227,78 @@ bool PreferenceStore::Prepare() {
   return true;
 }
 
+PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& why) {
+  auto failed = [&] {
+    return FailureOf(db_, why) == Health::Damaged ? OpenResult::Damaged : OpenResult::Failed;
+  };
+  int rc =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) return failed();
+  // Opening may wait a little for another holder; a flush never does (see Save).
+  sqlite3_busy_timeout(db_, 1000);
+  sqlite3_extended_result_codes(db_, 1);
+  if (Health h = CheckDatabase(db_, why); h != Health::Ok)
+    return h == Health::Damaged ? OpenResult::Damaged : OpenResult::Failed;
+  // WAL with a sync at every commit: a crash at any moment leaves the last commit whole.
+  // Statement journals in memory: on a file each upsert opens a temporary pager and its cache.
+  if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
+      !Exec(db_, "PRAGMA temp_store=MEMORY") || !Exec(db_, kCreateTable) || !Prepare()) {
+    return failed();
+  }
+  if (sqlite3_db_readonly(db_, "main") != 0) {
+    why = "the file is read-only";
+    return OpenResult::Failed;
+  }
+  // Whether a save can be written at all: some failures show only at the first write.
+  if (!Run(begin_)) return failed();
+  if (!Run(commit_)) {
+    OpenResult r = failed();
+    Exec(db_, "ROLLBACK");
+    return r;
+  }
+  sqlite3_busy_timeout(db_, 0);
+  return OpenResult::Ok;
+}
+
+bool PreferenceStore::LoadReadOnly() {
+  for (bool immutable : {false, true}) {
+    std::string uri = ReadOnlyUri(path_, immutable);
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_busy_timeout(db_, 200);
+      std::string why;
+      if (CheckDatabase(db_, why) == Health::Ok && LoadAll()) {
+        CloseDb();
+        return true;
+      }
+    }
+    CloseDb();
+    values_.clear();
+  }
+  return false;
+}
+
 bool PreferenceStore::Open() {
   namespace fs = std::filesystem;
   std::error_code ec;
   fs::path parent = fs::path(path_).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
-  // busy: another connection holds the file, which says nothing about its health.
-  auto tryOpen = [this](std::string& why, bool& busy) {
-    busy = false;
-    auto failed = [&] {
-      int code = db_ != nullptr ? sqlite3_extended_errcode(db_) & 0xFF : SQLITE_CANTOPEN;
-      busy = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-      return false;
-    };
-    int rc =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (rc != SQLITE_OK) {
-      why = ErrorOf(db_);
-      return failed();
-    }
-    sqlite3_busy_timeout(db_, 2000);
-    sqlite3_extended_result_codes(db_, 1);
-    if (!CheckDatabase(db_, why)) return failed();
-    // WAL with a sync at every commit: a crash at any moment leaves the last commit whole.
-    // Statement journals in memory: on a file each upsert opens a temporary pager and its cache.
-    if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=FULL") ||
-        !Exec(db_, "PRAGMA temp_store=MEMORY") || !Exec(db_, kCreateTable) || !Prepare()) {
-      why = ErrorOf(db_);
-      return failed();
-    }
-    return true;
-  };
-
   std::string why;
-  bool busy = false;
-  if (tryOpen(why, busy)) return true;
+  OpenResult result = TryOpen(why);
+  if (result == OpenResult::Ok) return true;
   CloseDb();
-  if (busy) {
-    Log::Error("Preference store " + path_ + " is in use elsewhere (" + why +
-               "); left it as it is and keeping preferences in memory only");
+  if (result == OpenResult::Failed) {
+    std::error_code existsEc;
+    if (fs::exists(path_, existsEc) && LoadReadOnly()) {
+      mode_ = Mode::ReadOnly;
+      Log::Error("Preference store " + path_ + " cannot be written (" + why +
+                 "); loaded it read-only, left it as it is, and this session is not saved");
+    } else {
+      mode_ = Mode::MemoryOnly;
+      Log::Error("Preference store " + path_ + " cannot be opened (" + why +
+                 "); left it as it is and keeping preferences in memory only");
+    }
     return false;
   }
   std::string aside = MoveAside(path_);
@@ -239,28 +311,31 @@ bool PreferenceStore::Open() {
   Log::Error("Preference store " + path_ + " was damaged (" + why + "); moved it to " + aside +
              " and started empty");
   std::string again;
-  if (tryOpen(again, busy)) return true;
+  if (TryOpen(again) == OpenResult::Ok) return true;
   CloseDb();
   Log::Error("Preference store " + path_ + " cannot be created (" + again +
              "); keeping preferences in memory only");
   return false;
 }
 
-void PreferenceStore::LoadAll() {
+bool PreferenceStore::LoadAll() {
   Statement all(db_, "SELECT key, type, value FROM prefs");
   if (!all) {
     Log::Error("Preference store " + path_ + ": cannot read (" + ErrorOf(db_) + ")");
-    return;
+    return false;
   }
   sqlite3_stmt* s = all.get();
-  while (sqlite3_step(s) == SQLITE_ROW) {
+  int rc;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
     std::string key = ColumnText(s, 0);
     std::string type = ColumnText(s, 1);
     int col = sqlite3_column_type(s, 2);
     if (type == "int" && col == SQLITE_INTEGER) {
       sqlite3_int64 v = sqlite3_column_int64(s, 2);
       if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-        Log::Warning("Preference store " + path_ + ": skipped key " + key + ", out of range");
+        Log::Warning("Preference store " + path_ + ": cannot read key " + key + ", out of range");
+        values_.insert_or_assign(std::move(key), Value(Unreadable{}));
+        copyBeforeSave_ = true;
         continue;
       }
       values_.insert_or_assign(std::move(key), Value(static_cast<int>(v)));
@@ -273,10 +348,17 @@ void PreferenceStore::LoadAll() {
     } else if (type == "string" && col == SQLITE_TEXT) {
       values_.insert_or_assign(std::move(key), Value(ColumnText(s, 2)));
     } else {
-      Log::Warning("Preference store " + path_ + ": skipped key " + key +
+      Log::Warning("Preference store " + path_ + ": cannot read key " + key +
                    ", its value does not fit its type " + type);
+      values_.insert_or_assign(std::move(key), Value(Unreadable{}));
+      copyBeforeSave_ = true;
     }
   }
+  if (rc != SQLITE_DONE) {
+    Log::Error("Preference store " + path_ + ": cannot read (" + ErrorOf(db_) + ")");
+    return false;
+  }
+  return true;
 }
 
 int PreferenceStore::GetInt(std::string_view key, int def) const {
@@ -298,6 +380,28 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
   if (it == values_.end()) return std::string(def);
   const std::string* v = std::get_if<std::string>(&it->second);
   return v ? *v : std::string(def);
+}
+
+namespace {
+template <typename T, typename Map>
+std::optional<T> FindOf(const Map& values, std::string_view key) {
+  auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  const T* v = std::get_if<T>(&it->second);
+  return v ? std::optional<T>(*v) : std::nullopt;
+}
+}  // namespace
+
+std::optional<int> PreferenceStore::FindInt(std::string_view key) const {
+  return FindOf<int>(values_, key);
+}
+
+std::optional<float> PreferenceStore::FindFloat(std::string_view key) const {
+  return FindOf<float>(values_, key);
+}
+
+std::optional<std::string> PreferenceStore::FindString(std::string_view key) const {
+  return FindOf<std::string>(values_, key);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
@@ -340,25 +444,32 @@ bool PreferenceStore::Save() {
     return true;
   }
   if (db_ == nullptr) {
-    Log::Error("Preference store " + path_ + " is not open; the save was not written");
+    ++failedSaves_;
+    Log::Error("Preference store " + path_ + " is not open for writing; the save was not written");
     return false;
+  }
+  if (copyBeforeSave_) {
+    if (!MakeCopy()) {
+      ++failedSaves_;
+      Log::Error("Preference store " + path_ +
+                 ": no copy of the unreadable values could be kept (" + ErrorOf(db_) +
+                 "); the save was not written");
+      return false;
+    }
+    copyBeforeSave_ = false;
   }
 
   auto fail = [this](const std::string& what) {
+    ++failedSaves_;
     Log::Error("Preference store " + path_ + ": save failed at " + what + " (" + ErrorOf(db_) +
                ")");
     for (sqlite3_stmt* st : {begin_, commit_, clear_, delete_, upsert_}) sqlite3_reset(st);
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     return false;
   };
-  auto run = [](sqlite3_stmt* st) {
-    int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    return rc == SQLITE_DONE;
-  };
 
-  if (!run(begin_)) return fail("begin");
-  if (clearAll_ && !run(clear_)) return fail("delete all");
+  if (!Run(begin_)) return fail("begin");
+  if (clearAll_ && !Run(clear_)) return fail("delete all");
   for (const auto& [key, change] : dirty_) {
     sqlite3_stmt* st = change ? upsert_ : delete_;
     sqlite3_clear_bindings(st);
@@ -376,11 +487,31 @@ bool PreferenceStore::Save() {
         sqlite3_bind_text(st, 3, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
       }
     }
-    if (!run(st)) return fail(change ? "write of " + key : "delete of " + key);
+    if (!Run(st)) return fail(change ? "write of " + key : "delete of " + key);
   }
-  if (!run(commit_)) return fail("commit");
+  if (!Run(commit_)) return fail("commit");
   dirty_.clear();
   clearAll_ = false;
+  return true;
+}
+
+void PreferenceStore::KeepCopyBeforeNextSave() {
+  if (!path_.empty()) copyBeforeSave_ = true;
+}
+
+bool PreferenceStore::MakeCopy() {
+  std::string target = FreeNameBeside(path_, "unreadable");
+  Statement copy(db_, "VACUUM INTO ?1");
+  if (!copy) return false;
+  sqlite3_bind_text(copy.get(), 1, target.data(), static_cast<int>(target.size()), SQLITE_STATIC);
+  if (sqlite3_step(copy.get()) != SQLITE_DONE) {
+    std::error_code ec;
+    std::filesystem::remove(target, ec);
+    return false;
+  }
+  copy_ = target;
+  Log::Warning("Preference store " + path_ + ": kept a copy with the unreadable values as " +
+               target);
   return true;
 }
 

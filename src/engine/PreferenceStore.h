@@ -17,8 +17,17 @@ namespace engine {
 // value).
 class PreferenceStore {
  public:
-  // In memory only when path is empty. A file that cannot be opened or is damaged is moved
-  // aside (the log names where) and the store starts empty.
+  // How the file is used for this session.
+  enum class Mode {
+    File,        // read and written
+    ReadOnly,    // read, but it cannot be written now (locked, read-only, disk full...)
+    MemoryOnly,  // neither: the session plays in memory
+  };
+
+  // In memory only when path is empty. Only a file that SQLite finds corrupt, or that is no
+  // database of ours, is damage: it is moved aside (the log names where) and the store starts
+  // empty. Any other failure leaves the file where it is for the next start; what can be read
+  // of it is loaded, and the session is not written to it.
   explicit PreferenceStore(std::string path = "");
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -28,27 +37,52 @@ class PreferenceStore {
   int GetInt(std::string_view key, int def = 0) const;
   float GetFloat(std::string_view key, float def = 0) const;
   std::string GetString(std::string_view key, std::string_view def = "") const;
+  // The value when the key holds one of that type; nullopt when missing or of another type.
+  std::optional<int> FindInt(std::string_view key) const;
+  std::optional<float> FindFloat(std::string_view key) const;
+  std::optional<std::string> FindString(std::string_view key) const;
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
+  // True also for a key whose stored value could not be read: the key was saved.
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Flushes every change since the last flush; false (and logged) when the write failed.
+  // Flushes every change since the last flush; false (and logged) when the write failed. Never
+  // waits for another holder of the file.
   bool Save();
+  // Before the next flush, a copy of the file is kept beside it: the session read values it
+  // could not use, and the flush would overwrite the only copy of them. Set by the store itself
+  // for rows it cannot read.
+  void KeepCopyBeforeNextSave();
 
   const std::string& path() const { return path_; }
+  Mode mode() const { return mode_; }
   // Where a damaged file was moved at open; empty when nothing was moved.
   const std::string& setAsidePath() const { return setAside_; }
+  // Where the last copy before a flush went; empty when none was made.
+  const std::string& copyPath() const { return copy_; }
+  // Flushes that failed so far, for telling the player.
+  int failedSaves() const { return failedSaves_; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  // A row whose value does not fit its type: the key exists, its value reads as the default.
+  struct Unreadable {};
+  using Value = std::variant<int, float, std::string, Unreadable>;
+  enum class OpenResult { Ok, Damaged, Failed };
   bool Open();
-  void LoadAll();
+  OpenResult TryOpen(std::string& why);
+  bool LoadReadOnly();
+  bool LoadAll();
   bool Prepare();
+  bool MakeCopy();
   void CloseDb();
   std::string path_;
   std::string setAside_;
+  std::string copy_;
+  Mode mode_ = Mode::MemoryOnly;
+  bool copyBeforeSave_ = false;
+  int failedSaves_ = 0;
   sqlite3* db_ = nullptr;
   // Prepared once per connection; a flush only binds and steps them.
   sqlite3_stmt* begin_ = nullptr;
@@ -70,10 +104,14 @@ class PlayerPrefs {
   static void SetInt(std::string_view key, int value);
   static void SetFloat(std::string_view key, float value);
   static void SetString(std::string_view key, std::string_view value);
+  static std::optional<int> FindInt(std::string_view key);
+  static std::optional<float> FindFloat(std::string_view key);
+  static std::optional<std::string> FindString(std::string_view key);
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static bool Save();
+  static void KeepCopyBeforeNextSave();
 };
 
 }  // namespace engine

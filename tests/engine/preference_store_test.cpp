@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,7 +148,9 @@ TEST_F(PreferenceStoreTest, NonFiniteFloatsSurviveAReopen) {
   EXPECT_EQ(store.GetFloat("inf"), -std::numeric_limits<float>::infinity());
 }
 
-TEST_F(PreferenceStoreTest, RowsWrittenByHandThatDoNotFitTheirTypeReadAsMissing) {
+// Such a key was saved: it reads as its default, and the first flush keeps a copy of the file
+// first, so the only copy of the value is not overwritten.
+TEST_F(PreferenceStoreTest, RowsThatDoNotFitTheirTypeKeepTheirKeyAndACopyBeforeTheFirstSave) {
   {
     PreferenceStore store(path_);
     ASSERT_TRUE(store.Save());
@@ -156,16 +159,58 @@ TEST_F(PreferenceStoreTest, RowsWrittenByHandThatDoNotFitTheirTypeReadAsMissing)
     Raw raw(path_);
     raw.Exec(
         "INSERT INTO prefs VALUES('good', 'int', 4), ('text', 'int', 'abc'), "
-        "('huge', 'int', 99999999999), ('blob', 'string', x'00ff')");
+        "('huge', 'int', 99999999999), ('blob', 'string', x'00ff'), ('null', 'string', NULL)");
   }
   LogCapture log;
+  std::string copy;
+  {
+    PreferenceStore store(path_);
+    EXPECT_TRUE(store.setAsidePath().empty());
+    EXPECT_EQ(store.GetInt("good"), 4);
+    for (const char* key : {"text", "huge", "blob", "null"}) {
+      SCOPED_TRACE(key);
+      EXPECT_TRUE(store.HasKey(key));
+      EXPECT_EQ(store.GetInt(key, -1), -1);
+      EXPECT_EQ(store.GetString(key, "def"), "def");
+      EXPECT_FALSE(store.FindInt(key).has_value());
+      EXPECT_FALSE(store.FindString(key).has_value());
+      EXPECT_TRUE(log.Contains(key));
+    }
+    EXPECT_EQ(store.FindInt("good"), 4);
+    store.SetString("text", "new");
+    ASSERT_TRUE(store.Save());
+    copy = store.copyPath();
+    ASSERT_EQ(copy.rfind(path_ + ".unreadable-", 0), 0u) << copy;
+    EXPECT_TRUE(log.Contains(copy));
+    // One copy per session is enough: later saves overwrite only what this session wrote.
+    store.SetInt("good", 5);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(store.copyPath(), copy);
+  }
+  Raw kept(copy);
+  EXPECT_EQ(kept.Query("SELECT value FROM prefs WHERE key = 'text'"),
+            (std::vector<std::vector<std::string>>{{"abc"}}));
+  EXPECT_EQ(kept.Query("SELECT value FROM prefs WHERE key = 'good'"),
+            (std::vector<std::vector<std::string>>{{"4"}}));
+  PreferenceStore reopened(path_);
+  EXPECT_EQ(reopened.GetString("text"), "new");
+  EXPECT_TRUE(reopened.HasKey("huge"));
+}
+
+TEST_F(PreferenceStoreTest, ACopyAskedForByTheGameIsKeptBeforeTheNextSave) {
+  {
+    PreferenceStore store(path_);
+    store.SetString("Nakit", "bozuk");
+    ASSERT_TRUE(store.Save());
+  }
   PreferenceStore store(path_);
-  EXPECT_TRUE(store.setAsidePath().empty());
-  EXPECT_EQ(store.GetInt("good"), 4);
-  EXPECT_FALSE(store.HasKey("text"));
-  EXPECT_FALSE(store.HasKey("huge"));
-  EXPECT_FALSE(store.HasKey("blob"));
-  EXPECT_TRUE(log.Contains("huge"));
+  store.KeepCopyBeforeNextSave();
+  EXPECT_TRUE(store.copyPath().empty());
+  store.SetString("Nakit", "0");
+  ASSERT_TRUE(store.Save());
+  ASSERT_FALSE(store.copyPath().empty());
+  EXPECT_EQ(PreferenceStore(store.copyPath()).GetString("Nakit"), "bozuk");
+  EXPECT_EQ(PreferenceStore(path_).GetString("Nakit"), "0");
 }
 
 TEST_F(PreferenceStoreTest, AFailedSaveKeepsItsChangesForTheNextOne) {
@@ -340,7 +385,7 @@ TEST_F(PreferenceStoreTest, CorruptedPagesAreFoundByTheCheck) {
   EXPECT_TRUE(log.Contains(store.setAsidePath()));
 }
 
-TEST_F(PreferenceStoreTest, AFileLockedElsewhereIsLeftAlone) {
+TEST_F(PreferenceStoreTest, AFileLockedElsewhereIsReadButLeftAlone) {
   {
     PreferenceStore store(path_);
     store.SetInt("Lvl", 7);
@@ -356,16 +401,94 @@ TEST_F(PreferenceStoreTest, AFileLockedElsewhereIsLeftAlone) {
     PreferenceStore store(path_);
     EXPECT_TRUE(store.setAsidePath().empty());
     EXPECT_FALSE(log.lines().empty());
-    // It runs on in memory: nothing read, nothing written.
-    EXPECT_FALSE(store.HasKey("Lvl"));
+    // The player sees the saved game, but nothing of this session is written.
+    EXPECT_EQ(store.mode(), PreferenceStore::Mode::ReadOnly);
+    EXPECT_EQ(store.GetInt("Lvl"), 7);
     store.SetInt("Lvl", 9);
     EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.failedSaves(), 1);
     other.Exec("ROLLBACK");
   }
   std::vector<std::string> left;
   for (const auto& e : fs::directory_iterator(dir_)) left.push_back(e.path().filename().string());
   for (const auto& name : left) EXPECT_EQ(name.find("damaged"), std::string::npos) << name;
   EXPECT_EQ(PreferenceStore(path_).GetInt("Lvl"), 7);
+}
+
+// Failures that may pass are no damage: the file stays where it is, whole, for the next start.
+TEST_F(PreferenceStoreTest, PassingFailuresAtOpenLeaveTheFileForTheNextStart) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> undo;
+  };
+  const Case cases[] = {
+      {"the shared-memory file cannot be made", [&] { fs::create_directory(path_ + "-shm"); },
+       [&] { fs::remove(path_ + "-shm"); }},
+      {"the log file cannot be made", [&] { fs::create_directory(path_ + "-wal"); },
+       [&] { fs::remove(path_ + "-wal"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path_);
+    {
+      PreferenceStore store(path_);
+      store.SetString("Nakit", "1000");
+      ASSERT_TRUE(store.Save());
+    }
+    c.make();
+    {
+      LogCapture log;
+      PreferenceStore store(path_);
+      EXPECT_TRUE(store.setAsidePath().empty());
+      EXPECT_NE(store.mode(), PreferenceStore::Mode::File);
+      EXPECT_FALSE(log.lines().empty());
+      store.SetString("Nakit", "0");
+      EXPECT_FALSE(store.Save());
+    }
+    c.undo();
+    PreferenceStore again(path_);
+    EXPECT_EQ(again.mode(), PreferenceStore::Mode::File);
+    EXPECT_EQ(again.GetString("Nakit"), "1000");
+    for (const auto& e : fs::directory_iterator(dir_))
+      EXPECT_EQ(e.path().filename().string().find("damaged"), std::string::npos);
+  }
+}
+
+// Out of file handles: the store cannot open the file or its log. Children run with none, one and
+// two handles to spare; none of them may take the file for damage.
+TEST_F(PreferenceStoreTest, RunningOutOfFileHandlesIsNoDamage) {
+  {
+    PreferenceStore store(path_);
+    store.SetString("Nakit", "1000");
+    ASSERT_TRUE(store.Save());
+  }
+  bool someFailed = false;
+  for (rlim_t spare = 0; spare < 3; ++spare) {
+    SCOPED_TRACE(spare);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // The count includes the handle that lists them, free again afterwards.
+      rlim_t open = 0;
+      for (auto it = fs::directory_iterator("/proc/self/fd"); it != fs::directory_iterator(); ++it)
+        ++open;
+      rlimit limit{open - 1 + spare, open - 1 + spare};
+      setrlimit(RLIMIT_NOFILE, &limit);
+      PreferenceStore store(path_);
+      if (!store.setAsidePath().empty()) _exit(2);
+      _exit(store.mode() == PreferenceStore::Mode::File ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "set aside";
+    someFailed = someFailed || WEXITSTATUS(status) == 1;
+    PreferenceStore again(path_);
+    EXPECT_EQ(again.GetString("Nakit"), "1000");
+    EXPECT_TRUE(again.setAsidePath().empty());
+  }
+  EXPECT_TRUE(someFailed) << "no limit made the open fail";
 }
 
 TEST_F(PreferenceStoreTest, UnusablePlaceKeepsValuesInMemoryWithoutCrashing) {
