@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -140,7 +141,8 @@ TEST_F(Storage, CashAndRunEarningsComeBackInBothCultures) {
       {"tr-TR", big, 0.5, "1,15292150460685E+18", "0", 1152921504606850000.0, 0},
       {"en-US", big, 1.5, "1.15292150460685E+18", "2", 1152921504606850000.0, 2},
       {"tr-TR", 1234567.891, 1e6 + 0.5, "1234567,891", "1000000", 1234567.891, 1e6},
-      {"en-US", -0.25, 2.51, "-0.25", "3", -0.25, 3},
+      // The game never makes cash negative: such a figure is written, but loads as 0.
+      {"en-US", -0.25, 2.51, "-0.25", "3", 0, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.culture) + " " + c.cashText);
@@ -332,6 +334,153 @@ TEST_F(Storage, ExtremeStoredLevelsKeepTheNumbersSound) {
   EXPECT_TRUE(std::isfinite(mm().nakit));
   EXPECT_GT(mm().nakit, 0);
   EXPECT_EQ(mm().sirketLeveli, std::numeric_limits<int>::max());
+}
+
+// Values the game never produces load as sound ones, with one warning naming the key, and the
+// game earns on.
+TEST_F(Storage, ImpossibleStoredValuesLoadAsSoundOnes) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* key;
+    std::function<void(engine::PreferenceStore&)> store;
+    std::function<bool(game::MoneyManager&, game::YatirimManager&)> sound;
+  };
+  using MM = game::MoneyManager;
+  using YM = game::YatirimManager;
+  const Case cases[] = {
+      {"Nakit", [](auto& p) { p.SetString("Nakit", "-3"); },
+       [](MM& m, YM&) { return m.nakit >= 0 && m.nakit < 1000; }},
+      {"P_Puan", [](auto& p) { p.SetString("P_Puan", "-5000"); },
+       [](MM& m, YM&) { return m.toplamPrestijPuani == 0; }},
+      {"P_Para", [](auto& p) { p.SetString("P_Para", "-1"); },
+       [](MM& m, YM&) { return m.harcanabilirPrestijParasi == 0; }},
+      {"TotalNakit", [](auto& p) { p.SetString("TotalNakit", "-2"); },
+       [](MM& m, YM&) { return m.toplamKazanilanNakit >= 0; }},
+      {"TikCost", [](auto& p) { p.SetString("TikCost", "-50"); },
+       [](MM& m, YM&) { return m.tiklamaGelistirmeMaliyeti == 0; }},
+      {"HalkaArzHedefi", [](auto& p) { p.SetString("HalkaArzHedefi", "-1"); },
+       [](MM& m, YM&) { return m.siradakiHalkaArzHedefi == 0; }},
+      {"MevcutXP", [](auto& p) { p.SetString("MevcutXP", "-1"); },
+       [](MM& m, YM&) { return m.mevcutXP >= 0; }},
+      {"HedefXP", [](auto& p) { p.SetString("HedefXP", "-1E+308"); },
+       [](MM& m, YM&) { return m.sirketLeveli == 3 && m.hedefXP == 1000 * 2.5 * 2.5; }},
+      {"Lvl", [](auto& p) { p.SetInt("Lvl", -3); }, [](MM& m, YM&) { return m.mevcutSeviye == 1; }},
+      {"TikLvl", [](auto& p) { p.SetInt("TikLvl", 0); },
+       [](MM& m, YM&) { return m.tiklamaSeviyesi == 1; }},
+      {"SirketLeveli", [](auto& p) { p.SetInt("SirketLeveli", -2); },
+       [](MM& m, YM&) { return m.sirketLeveli == 1; }},
+      {"TotalTik", [](auto& p) { p.SetInt("TotalTik", -5); },
+       [](MM& m, YM&) { return m.toplamTiklamaSayisi == 0; }},
+      {"YatL_0", [](auto& p) { p.SetInt("YatL_0", -4); },
+       [](MM&, YM& y) { return y.yatirimlar[0].seviye == 0; }},
+      {"MktL_0", [](auto& p) { p.SetInt("MktL_0", -1); },
+       [](MM&, YM& y) { return y.yetenekMarketi[0].seviye == 0; }},
+      {"TotalSure", [](auto& p) { p.SetFloat("TotalSure", -10); },
+       [](MM& m, YM&) { return m.toplamOyunSuresi >= 0 && m.toplamOyunSuresi < 1; }},
+      {"TotalSure", [&](auto& p) { p.SetFloat("TotalSure", nan); },
+       [](MM& m, YM&) { return m.toplamOyunSuresi >= 0 && m.toplamOyunSuresi < 1; }},
+      {"TotalSure", [&](auto& p) { p.SetFloat("TotalSure", inf); },
+       [](MM& m, YM&) { return m.toplamOyunSuresi >= 0 && m.toplamOyunSuresi < 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    prefs().DeleteAll();
+    prefs().SetString("Nakit", "250");
+    prefs().SetInt("SirketLeveli", 3);
+    prefs().SetString("HedefXP", "6250");
+    prefs().SetInt("YatL_1", 2);  // 8 $/s before the multipliers
+    c.store(prefs());
+    engine::LogCapture log;
+    LoadGame();
+    int warnings = 0;
+    for (const auto& line : log.lines()) warnings += line.text.find(c.key) != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(c.sound(mm(), ym()));
+    // Income still flows.
+    double before = mm().nakit;
+    Frames(60);
+    EXPECT_GT(mm().nakit, before);
+  }
+}
+
+// However the saved "Nakit" came to be unreadable, the rest of the save is the player's game.
+TEST_F(Storage, AnUnreadableCashRowKeepsTheRestOfTheSaveAndACopy) {
+  namespace fs = std::filesystem;
+  std::string dir = (fs::temp_directory_path() / "zentara-cash-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string path = dir + "/prefs.db";
+  for (const char* value : {"NULL", "x'00ff'", "'1000'"}) {
+    SCOPED_TRACE(value);
+    fs::remove(path);
+    {
+      engine::PreferenceStore store(path);
+      store.SetString("Nakit", "1000");
+      store.SetInt("TikLvl", 7);
+      store.SetInt("YatL_2", 4);
+      store.SetString("P_Puan", "3");
+      ASSERT_TRUE(store.Save());
+    }
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+      // The blob and NULL under the text type, the text under the integer type.
+      std::string type = std::string(value) == "'1000'" ? "int" : "string";
+      std::string sql =
+          "UPDATE prefs SET type = '" + type + "', value = " + value + " WHERE key = 'Nakit'";
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+      sqlite3_close(db);
+    }
+    engine.SetPrefs(std::make_unique<engine::PreferenceStore>(path));
+    LoadGame();
+    EXPECT_LT(mm().nakit, 1000) << "the default, and the income of a frame";
+    EXPECT_EQ(mm().tiklamaSeviyesi, 7);
+    EXPECT_EQ(ym().yatirimlar[2].seviye, 4);
+    EXPECT_EQ(mm().toplamPrestijPuani, 3);
+    mm().SaveData();
+    ASSERT_FALSE(prefs().copyPath().empty());
+    EXPECT_TRUE(engine::PreferenceStore(prefs().copyPath()).HasKey("Nakit"));
+    engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
+    engine::PreferenceStore after(path);
+    EXPECT_EQ(after.GetInt("TikLvl"), 7);
+    EXPECT_EQ(after.GetInt("YatL_2"), 4);
+  }
+  fs::remove_all(dir);
+}
+
+// Huge stored amounts give many level-ups at once, not a frozen game; XP stays a number and
+// nothing non-finite is ever stored.
+TEST_F(Storage, HugeAmountsLevelUpAtOnceAndStoreOnlyNumbers) {
+  struct Case {
+    const char* key;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"MevcutXP", "1E+308"}, {"P_Puan", "1E+308"}, {"HedefXP", "-1E+308"}, {"Nakit", "1E+308"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    prefs().DeleteAll();
+    prefs().SetString("Nakit", "0");
+    prefs().SetInt("YatL_0", 3);
+    prefs().SetString(c.key, c.text);
+    LoadGame();
+    Frames(120);
+    mm().ElleParaKazan();
+    mm().XPEkle(std::numeric_limits<double>::infinity());
+    mm().XPEkle(std::numeric_limits<double>::quiet_NaN());
+    Frames(2);
+    EXPECT_TRUE(std::isfinite(mm().mevcutXP));
+    EXPECT_TRUE(std::isfinite(mm().hedefXP));
+    EXPECT_GT(mm().hedefXP, 0);
+    EXPECT_GT(mm().sirketLeveli, 1);
+    mm().SaveData();
+    for (const char* key : {"Nakit", "TotalNakit", "P_Puan", "P_Para", "TikCost", "HalkaArzHedefi",
+                            "MevcutXP", "HedefXP"}) {
+      std::string text = prefs().GetString(key);
+      EXPECT_TRUE(game::TutarMetniOku(text, engine::Culture::current()).has_value())
+          << key << " = " << text;
+    }
+  }
 }
 
 struct Offering : EconomyFixture {

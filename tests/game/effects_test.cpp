@@ -311,7 +311,7 @@ TEST_F(Effects, CoinEasesOutOnItsWayWobblesOnlyInFlightAndPulsesAsItShrinks) {
   EXPECT_FALSE(para);
 }
 
-TEST_F(Effects, TapsShowTheCreditedAmountAndEveryLevelGainedStartsAShower) {
+TEST_F(Effects, TapsShowTheCreditedAmountAndTheLevelsOfOneFrameStartOneShower) {
   Kur();
   GozcuAltinlariKullan();
   engine.input().mousePresent = true;
@@ -343,6 +343,12 @@ TEST_F(Effects, TapsShowTheCreditedAmountAndEveryLevelGainedStartsAShower) {
   para.xpCarpani = 1;
   para.XPEkle(1000 + 2500);  // levels 2 and 3 at once
   ASSERT_EQ(para.sirketLeveli, 3);
+  para.XPEkle(6250);  // and level 4 in the same frame
+  ASSERT_EQ(para.sirketLeveli, 4);
+  Calistir(2);
+  EXPECT_EQ(altinlar.size(), 80u);
+  para.XPEkle(15625);  // a later frame has its own
+  ASSERT_EQ(para.sirketLeveli, 5);
   Calistir(2);
   EXPECT_EQ(altinlar.size(), 120u);
   for (auto& a : altinlar) EXPECT_TRUE(a.yokEdildi);

@@ -1,5 +1,6 @@
 #include "game/economy/MoneyManager.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -113,20 +114,34 @@ void MoneyManager::Update() {
 }
 
 void MoneyManager::SeviyeKontrol() {
+  constexpr double kEnBuyuk = std::numeric_limits<double>::max();
+  // XP stays a finite number: an overflowing sum stays at the largest one, and the target of a
+  // level never runs past it either.
+  if (std::isnan(mevcutXP)) mevcutXP = 0;
+  mevcutXP = std::clamp(mevcutXP, 0.0, kEnBuyuk);
+  if (!(hedefXP > 0)) hedefXP = std::min(1000 * std::pow(2.5, sirketLeveli - 1), kEnBuyuk);
+  const int baslangic = sirketLeveli;
+  // Each target is 2.5 times the last, so even the largest XP ends this in under 800 rounds.
   while (mevcutXP >= hedefXP && sirketLeveli < INT_MAX) {
     int onceki = sirketLeveli;
     mevcutXP -= hedefXP;
     sirketLeveli = onceki + 1;
-    hedefXP = 1000 * std::pow(2.5, onceki);
-    if (auto* ui = UIManager::instance.get()) {
-      ui->MesajYaz(" LEVEL UP! Şirket Seviyesi " + std::to_string(sirketLeveli) + " Oldu!");
+    hedefXP = std::min(1000 * std::pow(2.5, onceki), kEnBuyuk);
+  }
+  if (sirketLeveli == baslangic) return;
+  // One message with the level reached, and one coin shower a frame however many levels.
+  if (auto* ui = UIManager::instance.get()) {
+    ui->MesajYaz(" LEVEL UP! Şirket Seviyesi " + std::to_string(sirketLeveli) + " Oldu!");
+    if (engine::Time::frameCount() != seviyeEfektiKaresi) {
+      seviyeEfektiKaresi = engine::Time::frameCount();
       ui->JackpotEfektiniTetikleDisaridan();
     }
   }
 }
 
 void MoneyManager::XPEkle(double kazanilanMiktar) {
-  mevcutXP += xpCarpani * kazanilanMiktar;
+  double yeni = mevcutXP + xpCarpani * kazanilanMiktar;
+  if (!std::isnan(yeni)) mevcutXP = yeni;
   SeviyeKontrol();
 }
 

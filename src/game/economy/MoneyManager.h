@@ -100,6 +100,8 @@ class MoneyManager : public engine::Component {
   double havuzdakiTiklamaGeliri = 0;
   float birSaniyeSayaci = 0;
   int modIndex = 0;
+  // The frame of the last coin shower of a level-up: many level-ups in one frame get one.
+  int64_t seviyeEfektiKaresi = -1;
   std::array<std::string, 4> modSecenekleri{"1", "10", "100", "MAX"};
 };
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
+#include "game/economy/KayitliDeger.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/TutarMetni.h"
 #include "game/economy/YatirimManager.h"
@@ -21,19 +23,13 @@ namespace {
 
 using engine::PlayerPrefs;
 
-// An amount under key; a missing key reads as the default text, and so does a damaged one.
-double TutarOku(std::string_view key, std::string_view varsayilan) {
-  const engine::Culture& culture = engine::Culture::current();
-  double def = engine::text::ParseDouble(varsayilan, culture).value_or(0);
-  if (!PlayerPrefs::HasKey(key)) return def;
-  std::string metin = PlayerPrefs::GetString(key, varsayilan);
-  if (auto v = TutarMetniOku(metin, culture); v && std::isfinite(*v)) return *v;
-  engine::Log::Warning("Kayıtlı tutar okunamadı: " + std::string(key) + " = \"" + metin +
-                       "\"; varsayılan kullanılıyor");
-  return def;
-}
-
 void TutarYaz(std::string_view key, double value) {
+  // An amount that is no number any more keeps its last stored figure: "NaN" would read back
+  // as the key's default.
+  if (std::isnan(value)) {
+    engine::Log::Warning("Tutar sayı değil, kaydedilmedi: " + std::string(key));
+    return;
+  }
   // An amount carried past the largest double stays at the largest one: "Infinity" would read
   // back as the key's default and a run at the top would come back with nothing.
   if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
@@ -52,31 +48,37 @@ double CiftYuvarla(double x) {
 void MoneyManager::LoadData() {
   if (!PlayerPrefs::HasKey("Nakit")) return;
 
-  nakit = TutarOku("Nakit", "0");
-  mevcutSeviye = PlayerPrefs::GetInt("Lvl", 1);
-  tiklamaSeviyesi = PlayerPrefs::GetInt("TikLvl", 1);
-  tiklamaGelistirmeMaliyeti = TutarOku("TikCost", "50");
-  harcanabilirPrestijParasi = TutarOku("P_Para", "0");
-  toplamPrestijPuani = TutarOku("P_Puan", "0");
-  toplamKazanilanNakit = TutarOku("TotalNakit", "0");
-  toplamOyunSuresi = PlayerPrefs::GetFloat("TotalSure", 0);
-  toplamTiklamaSayisi = PlayerPrefs::GetInt("TotalTik", 0);
-  siradakiHalkaArzHedefi = TutarOku("HalkaArzHedefi", "1000000");
-  sirketLeveli = PlayerPrefs::GetInt("SirketLeveli", 1);
-  mevcutXP = TutarOku("MevcutXP", "0");
-  hedefXP = TutarOku("HedefXP", "1000");
+  // None of these is ever negative; the levels start at 1.
+  nakit = KayitliNegatifOlmayanTutarOku("Nakit", "0");
+  mevcutSeviye = KayitliSayiOku("Lvl", 1, 1);
+  tiklamaSeviyesi = KayitliSayiOku("TikLvl", 1, 1);
+  tiklamaGelistirmeMaliyeti = KayitliNegatifOlmayanTutarOku("TikCost", "50");
+  harcanabilirPrestijParasi = KayitliNegatifOlmayanTutarOku("P_Para", "0");
+  toplamPrestijPuani = KayitliNegatifOlmayanTutarOku("P_Puan", "0");
+  toplamKazanilanNakit = KayitliNegatifOlmayanTutarOku("TotalNakit", "0");
+  toplamOyunSuresi = KayitliSureOku("TotalSure", 0);
+  toplamTiklamaSayisi = KayitliSayiOku("TotalTik", 0);
+  siradakiHalkaArzHedefi = KayitliNegatifOlmayanTutarOku("HalkaArzHedefi", "1000000");
+  sirketLeveli = KayitliSayiOku("SirketLeveli", 1, 1);
+  mevcutXP = KayitliNegatifOlmayanTutarOku("MevcutXP", "0");
+  hedefXP = KayitliTutarOku("HedefXP", "1000");
+  if (!(hedefXP > 0)) {
+    // The target of the stored level, as the level-ups set it.
+    KayitliDegerOkunamadi("HedefXP", "hedef pozitif olmalı; seviyenin hedefi kullanılıyor");
+    hedefXP = std::min(1000 * std::pow(2.5, sirketLeveli - 1), std::numeric_limits<double>::max());
+  }
 
   if (auto* y = YatirimManager::instance.get()) {
     for (size_t i = 0; i < y->yatirimlar.size(); ++i) {
       auto& inv = y->yatirimlar[i];
-      inv.seviye = PlayerPrefs::GetInt("YatL_" + std::to_string(i), 0);
+      inv.seviye = KayitliSayiOku("YatL_" + std::to_string(i), 0);
       inv.maliyet =
           inv.baslangicMaliyeti * std::pow(static_cast<double>(inv.fiyatArtisOrani), inv.seviye);
     }
     toplamPasifGelirGuncelle();
     for (size_t i = 0; i < y->yetenekMarketi.size(); ++i) {
       auto& sk = y->yetenekMarketi[i];
-      sk.seviye = PlayerPrefs::GetInt("MktL_" + std::to_string(i), 0);
+      sk.seviye = KayitliSayiOku("MktL_" + std::to_string(i), 0);
       sk.maliyet = sk.baslangicMaliyeti * std::pow(2.0, sk.seviye);
     }
   }
