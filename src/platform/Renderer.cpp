@@ -172,32 +172,48 @@ void Renderer::DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list) {
   double angle = label.rotation;
   double rad = angle * M_PI / 180.0;
   float sinA = static_cast<float>(std::sin(rad)), cosA = static_cast<float>(std::cos(rad));
-  for (uint32_t i = 0; i < label.runCount && i < textures.size(); ++i) {
-    const ui::DrawTextRun& run = list.runs[label.firstRun + i];
-    const TextCache::RunTexture& t = textures[i];
-    if (!t.texture) continue;
-    Uint8 alpha = ToByte(run.color.a * label.alpha);
-    if (alpha == 0) continue;
-    SDL_SetTextureColorMod(t.texture, ToByte(run.color.r * label.tint.r),
-                           ToByte(run.color.g * label.tint.g), ToByte(run.color.b * label.tint.b));
-    SDL_SetTextureAlphaMod(t.texture, alpha);
-    // A font rasterized at a whole pixel size, hinted, can come out wider than the layout
-    // measured the run; shrunk back into its box it leaves the next run its place, and the
-    // blank between the two stays.
-    float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-    float boxW = run.width * label.scaleX;
-    if (boxW > 0 && w > boxW + 0.5f) {
-      h *= boxW / w;
-      w = boxW;
-    }
-    // Centred vertically in the run's line box, along the label's own down axis.
-    float dy = (run.height * label.scaleY - h) * 0.5f;
-    SDL_FRect dst{run.position.x - dy * sinA, run.position.y + dy * cosA, w, h};
-    if (angle == 0) {
-      SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
-    } else {
-      SDL_FPoint pivot{0, 0};
-      SDL_RenderCopyExF(renderer_, t.texture, nullptr, &dst, angle, &pivot, SDL_FLIP_NONE);
+  // The outline is the white glyphs stamped in its colour around each run, under every run.
+  float rim = label.outlineWidth > 0 ? std::max(1.0f, label.outlineWidth * label.scaleY) : 0;
+  const float d = rim * 0.7071f;
+  const SDL_FPoint rimSteps[8] = {{-rim, 0}, {rim, 0}, {0, -rim}, {0, rim},
+                                  {-d, -d},  {d, -d},  {-d, d},   {d, d}};
+  for (int pass = rim > 0 ? 0 : 1; pass < 2; ++pass) {
+    const bool outline = pass == 0;
+    for (uint32_t i = 0; i < label.runCount && i < textures.size(); ++i) {
+      const ui::DrawTextRun& run = list.runs[label.firstRun + i];
+      const TextCache::RunTexture& t = textures[i];
+      if (!t.texture) continue;
+      const engine::Color& c = outline ? label.outline : run.color;
+      Uint8 alpha = ToByte(run.color.a * label.alpha * (outline ? c.a : 1));
+      if (alpha == 0) continue;
+      if (outline)
+        SDL_SetTextureColorMod(t.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
+      else
+        SDL_SetTextureColorMod(t.texture, ToByte(c.r * label.tint.r), ToByte(c.g * label.tint.g),
+                               ToByte(c.b * label.tint.b));
+      SDL_SetTextureAlphaMod(t.texture, alpha);
+      // A font rasterized at a whole pixel size, hinted, can come out wider than the layout
+      // measured the run; shrunk back into its box it leaves the next run its place, and the
+      // blank between the two stays.
+      float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+      float boxW = run.width * label.scaleX;
+      if (boxW > 0 && w > boxW + 0.5f) {
+        h *= boxW / w;
+        w = boxW;
+      }
+      // Centred vertically in the run's line box, along the label's own down axis.
+      float dy = (run.height * label.scaleY - h) * 0.5f;
+      SDL_FRect dst{run.position.x - dy * sinA, run.position.y + dy * cosA, w, h};
+      for (int k = 0; k < (outline ? 8 : 1); ++k) {
+        SDL_FRect at = dst;
+        if (outline) at.x += rimSteps[k].x, at.y += rimSteps[k].y;
+        if (angle == 0) {
+          SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
+        } else {
+          SDL_FPoint pivot{0, 0};
+          SDL_RenderCopyExF(renderer_, t.texture, nullptr, &at, angle, &pivot, SDL_FLIP_NONE);
+        }
+      }
     }
   }
 }

@@ -223,6 +223,8 @@ struct Builder {
     d.version = label.version();
     d.alpha = a;
     d.tint = {label.tint().r, label.tint().g, label.tint().b, 1};
+    d.outline = label.outlineColor();
+    d.outlineWidth = label.outlineWidth();
     d.corners[0] = At(m, r, 0, 0);
     d.corners[1] = At(m, r, 0, 1);
     d.corners[2] = At(m, r, 1, 1);

@@ -82,6 +82,10 @@ struct DrawLabel {
   float alpha = 1;
   // Colour to multiply the rasterized runs by (a button's state tint); alpha is in `alpha`.
   engine::Color tint{1, 1, 1, 1};
+  // A rim around the glyphs, drawn under them: its colour (alpha times `alpha` at draw time)
+  // and width in canvas units; width 0 for none.
+  engine::Color outline{0, 0, 0, 0};
+  float outlineWidth = 0;
   // The label's rectangle on screen: bottom-left, top-left, top-right, bottom-right.
   engine::Vec2 corners[4];
   // Screen pixels per canvas unit along the label's own axes, and its rotation on screen in

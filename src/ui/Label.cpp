@@ -73,6 +73,17 @@ void Label::SetRichText(bool on) {
   dirty_ = true;
 }
 
+void Label::SetShrinkToFit(bool on) {
+  if (on == shrinkToFit_) return;
+  shrinkToFit_ = on;
+  dirty_ = true;
+}
+
+void Label::SetOutline(engine::Color color, float width) {
+  outlineColor_ = color;
+  outlineWidth_ = std::isfinite(width) && width > 0 ? width : 0;
+}
+
 void Label::ForceLayout() {
   RectTransform* rt = rectTransform();
   EnsureLayout(rt ? rt->size() : Vec2{0, 0});
@@ -90,15 +101,36 @@ void Label::EnsureLayout(Vec2 rectSize) {
 }
 
 void Label::Build(Vec2 rectSize) {
+  std::swap(prevText_, layoutText_);
+  std::swap(prevRuns_, runs_);
+  LayOut(rectSize, 1);
+  if (shrinkToFit_ && rectSize.x > 0 && rectSize.y > 0) {
+    // Widths and heights follow the font size nearly in proportion; hinting at small sizes can
+    // round a little up, so a few tighter tries follow the first guess.
+    auto over = [&] { return textSize_.x > rectSize.x || textSize_.y > rectSize.y; };
+    float scale = 1;
+    for (int attempt = 0; attempt < 8 && over(); ++attempt) {
+      float fit = std::min(rectSize.x / std::max(textSize_.x, 1e-6f),
+                           rectSize.y / std::max(textSize_.y, 1e-6f));
+      scale *= std::min(fit, 0.97f);
+      LayOut(rectSize, scale);
+    }
+  }
+  if (layoutText_ != prevText_ || runs_ != prevRuns_) ++version_;
+}
+
+void Label::LayOut(Vec2 rectSize, float scale) {
   const TextMeasurer& m = TextMeasurer::current();
   TextStyle base;
   base.size = fontSize_;
   base.bold = bold_;
   base.color = {color().r, color().g, color().b, 1};
   ParseRichText(text_, base, richText_, spans_);
+  if (scale != 1) {
+    base.size *= scale;
+    for (TextSpan& sp : spans_) sp.style.size *= scale;
+  }
 
-  std::swap(prevText_, layoutText_);
-  std::swap(prevRuns_, runs_);
   layoutText_.clear();
   runs_.clear();
 
@@ -245,7 +277,6 @@ void Label::Build(Vec2 rectSize) {
   }
   lineCount_ = int(lines.size());
   textSize_ = {maxW, totalH};
-  if (layoutText_ != prevText_ || runs_ != prevRuns_) ++version_;
 }
 
 }  // namespace ui

@@ -45,6 +45,15 @@ class Label final : public Graphic {
   bool richText() const { return richText_; }
   // False shows tags as typed (an input field's text).
   void SetRichText(bool on);
+  // With shrink to fit, a text too wide or too high for the rectangle is laid out smaller, all
+  // its sizes by one factor, so that it fits; a text that fits keeps its sizes.
+  bool shrinkToFit() const { return shrinkToFit_; }
+  void SetShrinkToFit(bool on);
+  // A rim of this colour and width (canvas units) drawn around every glyph, so that the text
+  // reads on light and dark backgrounds alike; width 0 draws none. It fades with the label.
+  const engine::Color& outlineColor() const { return outlineColor_; }
+  float outlineWidth() const { return outlineWidth_; }
+  void SetOutline(engine::Color color, float width);
 
   // Lays the text out now in the current rectangle, also while the label is hidden.
   void ForceLayout();
@@ -67,6 +76,8 @@ class Label final : public Graphic {
 
  private:
   void Build(engine::Vec2 rectSize);
+  // One layout of the text with every font size multiplied by `scale`.
+  void LayOut(engine::Vec2 rectSize, float scale);
 
   std::string text_;
   float fontSize_ = 36;
@@ -75,6 +86,9 @@ class Label final : public Graphic {
   VAlign vAlign_ = VAlign::Top;
   bool wordWrap_ = true;
   bool richText_ = true;
+  bool shrinkToFit_ = false;
+  engine::Color outlineColor_{0, 0, 0, 1};
+  float outlineWidth_ = 0;
 
   bool dirty_ = true;
   engine::Vec2 laidSize_{-1, -1};

@@ -214,29 +214,52 @@ TEST_F(PanelsTest, CapsuleOpensWithOvershootAndClosesTurningBack) {
   EXPECT_NEAR(icon.localEulerAngles().z, 0, 1e-3);
 }
 
-// Presses during an animation do not stop it: an earlier closing still hides the window after
-// a later opening showed it, and two more presses bring it back.
-TEST_F(PanelsTest, CapsulePressesDuringAnAnimationRunSideBySide) {
-  const float dt = 0.02f;
-  Load(dt);
-  engine::GameObject& window = ui().ayarlarPopUpPencere->gameObject();
-  ui().OpenCapsuleMenu();  // opens
-  Frames(2, dt);
-  ui().OpenCapsuleMenu();  // closes while the opening runs
-  Frames(2, dt);
-  ui().OpenCapsuleMenu();  // opens again while both run
-  Frames(20, dt);
-  EXPECT_TRUE(ui().PopUpAcikMi());
-  EXPECT_FALSE(window.activeSelf());
+// Degrees between two angles, either way round.
+float AngleGap(float a, float b) {
+  float d = std::fmod(std::fabs(a - b), 360.0f);
+  return std::min(d, 360 - d);
+}
 
-  ui().OpenCapsuleMenu();
-  Frames(20, dt);
-  EXPECT_FALSE(ui().PopUpAcikMi());
-  EXPECT_FALSE(window.activeSelf());
-  ui().OpenCapsuleMenu();
-  Frames(20, dt);
-  EXPECT_TRUE(window.activeSelf());
-  EXPECT_EQ(ui().ayarlarPopUpPencere->size().y, ui().KapsulMaksimumYukseklik());
+// A press during an animation stops it and goes on from the current height and angle, so the
+// menu never jumps and always ends as the last press asked: never hidden behind an open icon.
+TEST_F(PanelsTest, CapsulePressDuringAnAnimationTakesOverFromWhereItIs) {
+  const float dt = 0.02f;  // the animation lasts 12.5 frames
+  struct Case {
+    const char* what;
+    std::vector<int> framesBetweenPresses;
+  };
+  const Case cases[] = {
+      {"closed and opened again during the opening", {2, 2}},
+      {"closed during the opening", {3}},
+      {"closed and opened again within 0.04 s", {20, 2}},
+      {"five quick presses", {20, 5, 1, 1}},
+      {"reopened during the closing, closed during that opening", {20, 8, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(dt);
+    const float m = ui().KapsulMaksimumYukseklik();
+    ui::RectTransform& window = *ui().ayarlarPopUpPencere;
+    ui::RectTransform& icon = *ui().sagUstAnaButonIkonu;
+    auto press = [&] {
+      const float h = window.size().y, a = icon.localEulerAngles().z;
+      ui().OpenCapsuleMenu();
+      // The first step runs inside the press: one frame's worth of motion, no jump.
+      EXPECT_LT(std::fabs(window.size().y - h), 0.15f * m) << "from height " << h;
+      EXPECT_LT(AngleGap(icon.localEulerAngles().z, a), 8) << "from angle " << a;
+    };
+    press();
+    for (int frames : c.framesBetweenPresses) {
+      Frames(frames, dt);
+      press();
+    }
+    Frames(20, dt);
+    const bool open = (c.framesBetweenPresses.size() + 1) % 2 == 1;
+    EXPECT_EQ(ui().PopUpAcikMi(), open);
+    EXPECT_EQ(window.gameObject().activeSelf(), open);
+    EXPECT_EQ(window.size().y, open ? m : 0);
+    EXPECT_LT(AngleGap(icon.localEulerAngles().z, open ? 315 : 0), 1e-3);
+  }
 }
 
 TEST_F(PanelsTest, CapsuleWithoutItsWindowDoesNothing) {

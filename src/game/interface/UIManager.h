@@ -162,6 +162,8 @@ class UIManager : public engine::Component {
 
   bool popUpAcikMi = false;
   float kapsulMaksimumYukseklik = 300;
+  // The capsule animation running now; a new press stops it and goes on from where it left.
+  engine::RoutineHandle kapsulAnimasyonu;
   std::vector<engine::Vec3> ikonHedefBuyuklukleri;
   engine::RoutineHandle durumMesajiCoroutine;
   float uiGuncellemeZamanlayicisi = 0;

@@ -80,13 +80,16 @@ void UIManager::UstMenuAcKapat() {
   if (!window) return;
   bool wasOpen = popUpAcikMi;
   popUpAcikMi = !popUpAcikMi;
+  // Two animations at once would fight over the height, and a closing one ending last would
+  // hide an open menu: the new one takes over from the current height and angle.
+  StopRoutine(kapsulAnimasyonu);
   if (wasOpen) {
-    StartRoutine(KapsulAcilisAnimasyonu(false));
+    kapsulAnimasyonu = StartRoutine(KapsulAcilisAnimasyonu(false));
     return;
   }
   window->gameObject().SetActive(true);
   window->gameObject().SetAsLastSibling();
-  StartRoutine(KapsulAcilisAnimasyonu(true));
+  kapsulAnimasyonu = StartRoutine(KapsulAcilisAnimasyonu(true));
   IstatistikPaneliniGuncelle();
 }
 
@@ -111,8 +114,10 @@ engine::Routine UIManager::KapsulAcilisAnimasyonu(bool acilis) {
     float m = kapsulMaksimumYukseklik;
     float h;
     if (acilis) {
+      // From the height it has (0 unless a closing was cut short) up past full, then settling.
       float p = 1.05f * m;
-      h = t <= 0.7f ? p * t / 0.7f : p + Clamp01((t - 0.7f) / 0.3f) * (m - p);
+      h = t <= 0.7f ? baslangicYukseklik + (p - baslangicYukseklik) * t / 0.7f
+                    : p + Clamp01((t - 0.7f) / 0.3f) * (m - p);
     } else {
       h = baslangicYukseklik * (1 - c);
     }

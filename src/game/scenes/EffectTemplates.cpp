@@ -13,10 +13,12 @@ namespace {
 
 engine::GameObject& TiklamaYazisiYap(engine::GameObject& parent) {
   // Like every label of the screen it lets taps through to the button under it.
-  engine::GameObject& o =
+  ui::Label& yazi =
       screen::MakeLabel(parent, "TiklamaEfekti", screen::Place::At(0.5f, 0.5f, 0, 0, 700, 110), "+",
-                        {.size = 64, .color = screen::colors::kGoldBright, .bold = true})
-          .gameObject();
+                        {.size = 64, .color = screen::colors::kGoldBright, .bold = true});
+  // Gold on the gold main button would vanish: a dark rim keeps it readable everywhere.
+  yazi.SetOutline(screen::colors::kNavyDark, 4);
+  engine::GameObject& o = yazi.gameObject();
   o.AddComponent<FloatingText>();
   return o;
 }

@@ -7,7 +7,8 @@ namespace game {
 class UIManager;
 
 // The effect layer over the main screen with the tap-text and coin templates, set on the main
-// screen's manager. Call it after the rest of the screen is built so the effects draw on top.
+// screen's manager. Call it after the screen and before its windows and modal panels, so the
+// effects draw over the one and under the others.
 void BuildEffectTemplates(engine::GameObject& canvas, UIManager& ekran);
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "game/economy/YatirimManager.h"
 #include "game/interface/UIManager.h"
 #include "game/interface/YatirimItemUI.h"
+#include "game/scenes/DurumSatiriYeri.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/OfflinePanel.h"
 #include "game/scenes/ScreenParts.h"
@@ -42,6 +43,8 @@ constexpr float kPanelHeight = 1145;
 // The desk zone between the status line and the public-offering row, from the bottom.
 constexpr float kDeskBottom = 550;
 constexpr float kDeskHeight = 614;
+// Top of the status line's own place, under the income lines.
+constexpr float kStatusTop = kTopBarHeight + 12 + 344;
 
 // A navy card with rounded corners, for small buttons and boxes.
 void CardLook(ui::Image& img, engine::Color fallback) {
@@ -114,6 +117,7 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
       MakeImage(canvas, "UstPanel", Place::Top(0, kTopBarHeight), "top_bar", colors::kNavyPanel);
   engine::GameObject& top = bar.gameObject();
 
+  // The strip's figures grow without bound: each label shrinks its text to fit its box.
   TextStyle level{.size = 44, .color = colors::kGold, .bold = true, .h = HAlign::Left};
   ui.sirketSeviyeYazisi =
       MakeLabel(top, "SirketSeviye", Place::At(0, 1, 36, -24, 380, 80), "Sirket Lvl: 1", level)
@@ -121,6 +125,8 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
   TextStyle yp{.size = 40, .color = colors::kEmerald, .bold = true, .h = HAlign::Left};
   ui.pParaYazisi = MakeLabel(top, "PrestijParasi", Place::At(0, 1, 430, -24, 300, 80), "YP: 0", yp)
                        .ref<ui::Label>();
+  ui.sirketSeviyeYazisi->SetShrinkToFit(true);
+  ui.pParaYazisi->SetShrinkToFit(true);
 
   // XP bar with its text on top.
   ui::Image& xpBack =
@@ -140,6 +146,7 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
   ui.xpYazisi = MakeLabel(xpBack.gameObject(), "XPYazisi", Place::Fill(), "0.0 / 1000.0 XP",
                           {.size = 32, .color = colors::kText, .bold = true})
                     .ref<ui::Label>();
+  ui.xpYazisi->SetShrinkToFit(true);
 
   // Four figures across the strip.
   const std::array<const char*, 4> names{"NetServet", "SaniyelikGelir", "TiklamaGucu",
@@ -160,18 +167,8 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
         MakeLabel(cell.gameObject(), std::string(names[i]) + "Yazisi", Place::Fill(6, 6, 6, 6),
                   texts[i], {.size = 32, .color = colors::kText, .bold = false})
             .ref<ui::Label>();
+    (*fields[i])->SetShrinkToFit(true);
   }
-
-  // The top-right button opens the capsule menu; its icon turns while it opens.
-  ui::Button& menu = MakeButton(top, "SagUstAnaButon", Place::At(1, 1, -28, -20, 120, 120),
-                                "button_gold", colors::kGoldDeep);
-  if (auto* img = menu.gameObject().GetComponent<ui::Image>())
-    screen::SetSliced(*img, kButtonBorder);
-  ui::Image& menuIcon = MakeImage(menu.gameObject(), "Ikon", Place::Fill(14, 14, 14, 14),
-                                  "menu_button", colors::kNavyDark);
-  menuIcon.raycastTarget = false;
-  ui.sagUstAnaButonIkonu = menuIcon.gameObject().GetRef<ui::RectTransform>();
-  OnScreen(menu, [](UIManager& u) { u.OpenCapsuleMenu(); });
 }
 
 void BuildCashArea(engine::GameObject& canvas, UIManager& ui) {
@@ -194,9 +191,21 @@ void BuildCashArea(engine::GameObject& canvas, UIManager& ui) {
       MakeLabel(canvas, "TiklamaGeliri", Place::At(0.5f, 1, 0, y - 290, 1040, 50),
                 "Tıklama Geliri: 0.0 $/s", {.size = 36, .color = colors::kMuted})
           .ref<ui::Label>();
-  ui.durumYazisi = MakeLabel(canvas, "Durum", Place::At(0.5f, 1, 0, y - 344, 1040, 60), "",
-                             {.size = 40, .color = colors::kGold, .bold = true})
-                       .ref<ui::Label>();
+}
+
+// The status line sits under the income lines; while a panel or window covers that place it
+// moves down between the windows and the navigation bar. It is drawn over everything, with a
+// dark rim, so it reads on any background.
+void BuildStatusLine(engine::GameObject& canvas, UIManager& ui) {
+  constexpr float kHeight = 60;
+  ui::Label& line = MakeLabel(canvas, "Durum", Place::At(0.5f, 1, 0, -kStatusTop, 1040, kHeight),
+                              "", {.size = 40, .color = colors::kGold, .bold = true});
+  line.SetOutline(colors::kNavyDark, 3);
+  line.SetShrinkToFit(true);
+  auto& place = line.gameObject().AddComponent<DurumSatiriYeri>();
+  place.serbestY = -kStatusTop;
+  place.ortuluY = -(1920 - kNavBarHeight - 20 - kHeight);
+  ui.durumYazisi = line.ref<ui::Label>();
 }
 
 // The office desk around the main button: four desk objects on each side, hidden until their
@@ -339,9 +348,22 @@ void BuildNavBar(engine::GameObject& canvas, UIManager& ui) {
   }
 }
 
+// The top-right button with its capsule menu, over the window host so that a window can be
+// switched or closed from the menu too.
 void BuildCapsule(engine::GameObject& canvas, UIManager& ui) {
   ui::Image& shade = MakeImage(canvas, "KapsulGolge", Place::Fill(), "", colors::kShade);
   ui.ayarlarPopUpGolgeliArkaplan = shade.gameObject().ref();
+
+  // Where the top strip's right end is; its icon turns while the menu opens.
+  ui::Button& menu = MakeButton(canvas, "SagUstAnaButon", Place::At(1, 1, -28, -20, 120, 120),
+                                "button_gold", colors::kGoldDeep);
+  if (auto* img = menu.gameObject().GetComponent<ui::Image>())
+    screen::SetSliced(*img, kButtonBorder);
+  ui::Image& menuIcon = MakeImage(menu.gameObject(), "Ikon", Place::Fill(14, 14, 14, 14),
+                                  "menu_button", colors::kNavyDark);
+  menuIcon.raycastTarget = false;
+  ui.sagUstAnaButonIkonu = menuIcon.gameObject().GetRef<ui::RectTransform>();
+  OnScreen(menu, [](UIManager& u) { u.OpenCapsuleMenu(); });
 
   // Hangs under the top-right button and grows downward.
   ui::Image& window = MakeImage(canvas, "KapsulMenu", Place::At(1, 1, -20, -150, 380, 372),
@@ -382,7 +404,10 @@ engine::GameObject& MakeWindowContent(engine::GameObject& host, const std::strin
 }
 
 void BuildWindowHost(engine::GameObject& canvas, UIManager& ui) {
-  ui::Image& host = MakeImage(canvas, "PencereAlani", Place::Fill(), "", colors::kShade);
+  // The host comes to the front of its own layer when shown, never above the capsule menu.
+  ui::RectTransform& layer = MakeRect(canvas, "PencereKatmani", Place::Fill());
+  ui::Image& host =
+      MakeImage(layer.gameObject(), "PencereAlani", Place::Fill(), "", colors::kShade);
   engine::GameObject& h = host.gameObject();
   ui.basarimlarAnaPaneli = h.ref();
   // A light card, so the statistics' black texts read well.
@@ -412,10 +437,10 @@ void BuildWindowHost(engine::GameObject& canvas, UIManager& ui) {
   ui.yeniAyarlarAnaPaneli = settings.ref();
   MakeSoonNote(settings, colors::kNavyRow);
 
-  // Closing the card hides the host; the contents keep their own state.
-  ui::Button& close =
-      MakeButton(c, "Kapat", Place::At(1, 1, -20, -20, 96, 96), "", colors::kNavyRow, "X",
-                 {.size = 48, .color = colors::kText, .bold = true});
+  // Closing the card hides the host; the contents keep their own state. It sits at the left, so
+  // the capsule menu hanging over the card's right side never hides it.
+  ui::Button& close = MakeButton(c, "Kapat", Place::At(0, 1, 20, -20, 96, 96), "", colors::kNavyRow,
+                                 "X", {.size = 48, .color = colors::kText, .bold = true});
   CardLook(*close.gameObject().GetComponent<ui::Image>(), colors::kNavyRow);
   engine::Ref<engine::GameObject> hostRef = h.ref();
   close.onClick.AddPersistentListener([hostRef] {
@@ -477,12 +502,12 @@ UIManager& BuildMainScreen(engine::Scene& scene) {
   BuildTapArea(canvasObj, ui);
   BuildSlidingPanel(canvasObj, ui);
   BuildNavBar(canvasObj, ui);
-  BuildCapsule(canvasObj, ui);
-  BuildWindowHost(canvasObj, ui);
-
-  BuildOfflinePanel(canvasObj, ui);
-  // Effects go on top of everything.
+  // Effects over the screen, under the windows and the modal panel.
   BuildEffectTemplates(canvasObj, ui);
+  BuildWindowHost(canvasObj, ui);
+  BuildCapsule(canvasObj, ui);
+  BuildOfflinePanel(canvasObj, ui);
+  BuildStatusLine(canvasObj, ui);
 
   ui.yatirimItemPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
     return MakeListRow(parent);
