@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Culture.h"
 #include "engine/Engine.h"
@@ -15,7 +17,9 @@
 #include "platform/ImageCache.h"
 #include "platform/TtfTextMeasurer.h"
 #include "render_support.h"
+#include "ui/Canvas.h"
 #include "ui/Label.h"
+#include "ui/RectTransform.h"
 
 namespace {
 
@@ -106,6 +110,122 @@ TEST_F(GameScreen, CashLabelShowsTheMoneyTextAndSteadyFramesRasterizeNothing) {
   before = target.texts().rasterizations();
   Frames(60);
   EXPECT_EQ(target.texts().rasterizations() - before, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Brightness of a pixel, 0 to 1.
+float Luma(Pixel p) {
+  return (0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b) / 255;
+}
+
+// Where an element's middle is, in engine::Input's lower-left pixels.
+engine::Vec2 PointerAt(const engine::GameObject& o, float dx = 0, float dy = 0) {
+  auto* rt = o.GetComponent<ui::RectTransform>();
+  engine::Vec2 c[4];
+  rt->GetWorldCorners(c);
+  const ui::Canvas* canvas = rt->canvas();
+  engine::Vec2 screen = canvas->CanvasToScreen((c[0] + c[2]) * 0.5f + engine::Vec2{dx, dy});
+  return {screen.x, canvas->screenSize().y - screen.y};
+}
+
+// The tap text stands out from whatever lies under it: over the gold main button as over the
+// dark desk and background, many of its pixels differ strongly from the picture without it
+// (counting only where the background is of the case's kind: bright gold, or dark).
+TEST_F(GameScreen, TapTextReadsOnEveryBackground) {
+  Frames(2);
+  auto* ui = game::UIManager::instance.get();
+  ASSERT_TRUE(ui && ui->canvasParent);
+  const engine::GameObject& button = *engine.scenes().active()->Find("Canvas/AnaButon");
+  struct Case {
+    const char* what;
+    engine::Vec2 pointer;
+    bool brightUnder;
+  };
+  const Case cases[] = {
+      {"the gold main button", PointerAt(button), true},
+      {"the desk beside it", PointerAt(button, 0, 260), false},
+      {"the background under the income lines", PointerAt(button, 0, 430), false},
+  };
+  engine.input().mousePresent = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Frames(60);  // earlier texts are gone
+    std::vector<Pixel> before(size_t(target.width()) * target.height());
+    for (int y = 0; y < target.height(); ++y)
+      for (int x = 0; x < target.width(); ++x)
+        before[size_t(y) * target.width() + x] = target.At(x, y);
+
+    engine.input().mousePosition = c.pointer;
+    ui->EfektOlustur(123456.0);
+    const engine::GameObject& copy = *ui->canvasParent->gameObject().children().back();
+    const ui::Label* text = copy.GetComponentInChildren<ui::Label>();
+    ASSERT_NE(text, nullptr);
+    target.Paint(engine.scenes());
+    Keep(std::string("tap_text_") + std::to_string(&c - cases));
+    const ui::DrawLabel* drawn = Drawn(target.painter().drawList(), *text);
+    ASSERT_NE(drawn, nullptr);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const engine::Vec2& p : drawn->corners) {
+      x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    int strong = 0;
+    for (int y = std::max(0, int(y0)); y < std::min(target.height(), int(y1)); ++y)
+      for (int x = std::max(0, int(x0)); x < std::min(target.width(), int(x1)); ++x) {
+        const float under = Luma(before[size_t(y) * target.width() + x]);
+        if ((under > 0.55f) != c.brightUnder) continue;
+        if (std::abs(Luma(target.At(x, y)) - under) > 0.4f) ++strong;
+      }
+    EXPECT_GT(strong, 250) << "pixels that stand out from the background";
+  }
+}
+
+// The top strip's figures grow without bound; every label of it keeps its text inside its box.
+TEST_F(GameScreen, TopStripLabelsFitTheirBoxesForAnyValue) {
+  struct Case {
+    const char* what;
+    void (*set)(game::MoneyManager&);
+  };
+  const Case cases[] = {
+      {"a new game", [](game::MoneyManager&) {}},
+      {"ten thousand days",
+       [](game::MoneyManager& m) { m.toplamOyunSuresi = 10000 * 86400.0 + 23 * 3600 + 59 * 60; }},
+      {"the largest figures",
+       [](game::MoneyManager& m) {
+         m.nakit = 1.7e308;
+         m.toplamPasifGelir = 1e300;
+         m.tiklamaSeviyesi = 5000;
+         m.harcanabilirPrestijParasi = 1.2345678901234567e300;
+         m.sirketLeveli = 2147483647;
+         m.mevcutXP = 9e307;
+         m.hedefXP = 1.7e308;
+         m.toplamOyunSuresi = 9e11;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.scenes().LoadSceneNow(game::FirstScene());
+    Frames(1);
+    auto* ui = game::UIManager::instance.get();
+    auto* money = game::MoneyManager::instance.get();
+    ASSERT_TRUE(ui && money);
+    c.set(*money);
+    Frames(7);
+    for (const engine::Ref<ui::Label>* label :
+         {&ui->sirketSeviyeYazisi, &ui->pParaYazisi, &ui->xpYazisi, &ui->ustPanelNetServetYazisi,
+          &ui->ustPanelSaniyelikGelirYazisi, &ui->ustPanelTiklamaGucuYazisi,
+          &ui->ustPanelSirketYasiYazisi}) {
+      ASSERT_TRUE(*label);
+      ui::Label& l = **label;
+      l.ForceLayout();
+      engine::Vec2 box = l.rectTransform()->size();
+      EXPECT_LE(l.textSize().x, box.x + 0.5f) << l.text();
+      EXPECT_LE(l.textSize().y, box.y + 0.5f) << l.text();
+    }
+  }
 }
 
 }  // namespace

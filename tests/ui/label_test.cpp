@@ -212,6 +212,58 @@ TEST_F(LabelLayout, VersionChangesOnlyWithWhatTheTextShows) {
   EXPECT_TRUE(bumped()) << "narrower";
 }
 
+// Shrink to fit: a text too big for its box is laid out with every size scaled by one factor
+// until it fits; one that fits is left alone. Approximate measure: 5 units per code point at
+// size 10, lines 12 high.
+TEST_F(LabelLayout, ShrinkToFitScalesEverySizeByOneFactor) {
+  struct Case {
+    const char* what;
+    const char* text;
+    Vec2 box;
+    bool shrinks;
+  } cases[] = {
+      {"fits", "abcd", {100, 20}, false},
+      {"fits exactly", "abcdefghij", {50, 12}, false},
+      {"too wide", "abcdefghijklmnopqrst", {50, 20}, true},
+      {"too many lines", "ab\ncd\nef\ngh", {100, 24}, true},
+      {"mixed sizes", "<size=20>A</size>bcdefghijklmnop <b>q</b>", {40, 30}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& plain = Make(c.box, c.text);
+    plain.SetWordWrap(false);
+    plain.ForceLayout();
+    auto& l = Make(c.box, c.text);
+    l.SetWordWrap(false);
+    l.SetShrinkToFit(true);
+    l.ForceLayout();
+    EXPECT_LE(l.textSize().x, c.box.x + 1e-3f);
+    EXPECT_LE(l.textSize().y, c.box.y + 1e-3f);
+    ASSERT_EQ(l.runs().size(), plain.runs().size());
+    EXPECT_EQ(l.layoutText(), plain.layoutText());
+    const float factor = l.runs()[0].fontSize / plain.runs()[0].fontSize;
+    if (c.shrinks)
+      EXPECT_LT(factor, 1);
+    else
+      EXPECT_EQ(factor, 1);
+    for (size_t i = 0; i < l.runs().size(); ++i)
+      EXPECT_NEAR(l.runs()[i].fontSize, plain.runs()[i].fontSize * factor, 1e-3) << i;
+  }
+
+  // A box without a size keeps the text as it is; a longer text shrinks further.
+  auto& none = Make({0, 0}, "abcdefghij");
+  none.SetShrinkToFit(true);
+  none.ForceLayout();
+  EXPECT_EQ(none.runs()[0].fontSize, 10);
+  auto& grows = Make({50, 12}, "abcdefghij");
+  grows.SetShrinkToFit(true);
+  grows.ForceLayout();
+  grows.SetText("abcdefghijabcdefghij");
+  grows.ForceLayout();
+  EXPECT_LE(grows.textSize().x, 50 + 1e-3f);
+  EXPECT_LT(grows.runs()[0].fontSize, 10);
+}
+
 TEST_F(LabelLayout, ANewMeasurerLaysLabelsOutAgain) {
   struct Wide : ui::TextMeasurer {
     float Width(std::string_view t, float size, bool) const override {
