@@ -50,6 +50,7 @@ EXPECTED.update({
     "button_gold": (360, 140),
     "xp_bar_bg": (1000, 40), "xp_bar_fill": (1000, 40), "background": (1080, 1920),
     "office_desk": (1080, 600), "top_bar": (1080, 300), "borsa_arkaplan": (512, 512),
+    "zentara_ikon": (128, 128),
 })
 
 SVG_NS = "{http://www.w3.org/2000/svg}"

@@ -8,6 +8,7 @@ PKGS=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev librsvg2-common
   fonts-dejavu-core xvfb xauth xdotool
+  libnotify-dev libglib2.0-dev dbus-daemon
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/InMemoryNotificationService.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 #include "engine/TimerQueue.h"
@@ -29,6 +30,7 @@ Engine::Engine()
     : random_(std::make_unique<SeededRandom>(1)),
       clock_(std::make_unique<SystemClock>()),
       prefs_(std::make_unique<PreferenceStore>()),
+      notifications_(std::make_unique<InMemoryNotificationService>()),
       culture_(Culture::Invariant()),
       timers_(std::make_unique<TimerQueue>()),
       routines_(std::make_unique<RoutineScheduler>()),

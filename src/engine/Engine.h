@@ -7,6 +7,7 @@
 #include "engine/Clock.h"
 #include "engine/Culture.h"
 #include "engine/Device.h"
+#include "engine/LocalNotificationService.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
@@ -44,6 +45,12 @@ class Engine {
   void SetClock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
   PreferenceStore& prefs() { return *prefs_; }
   void SetPrefs(std::unique_ptr<PreferenceStore> p) { prefs_ = std::move(p); }
+  // The local-notification service; one that only keeps the schedule unless the platform
+  // supplies its own.
+  LocalNotificationService& notifications() { return *notifications_; }
+  void SetNotifications(std::unique_ptr<LocalNotificationService> n) {
+    notifications_ = std::move(n);
+  }
   const Culture& culture() const { return culture_; }
   void SetCulture(Culture c) { culture_ = std::move(c); }
 
@@ -73,6 +80,7 @@ class Engine {
   std::unique_ptr<RandomSource> random_;
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<PreferenceStore> prefs_;
+  std::unique_ptr<LocalNotificationService> notifications_;
   Culture culture_;
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;

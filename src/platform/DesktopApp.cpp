@@ -19,10 +19,12 @@
 #include "game/scenes/Scenes.h"
 #include "platform/AssetDirectory.h"
 #include "platform/Audio.h"
+#include "platform/DesktopNotificationService.h"
 #include "platform/FrameLoop.h"
 #include "platform/FramePainter.h"
 #include "platform/ImageCache.h"
 #include "platform/InputMapper.h"
+#include "platform/LibnotifyPresenter.h"
 #include "platform/QuitSignals.h"
 #include "platform/TextCache.h"
 #include "platform/TtfTextMeasurer.h"
@@ -90,6 +92,11 @@ int DesktopApp::Run(const LaunchOptions& options) {
   engine.SetCulture(options.culture.empty() ? engine::Culture::FromEnvironment()
                                             : engine::Culture::FromName(options.culture));
   engine.SetPrefs(std::make_unique<engine::PreferenceStore>(dataDir + "/prefs.db"));
+  // Opened after the store, which sets a damaged file aside first.
+  auto notifications = std::make_unique<DesktopNotificationService>(
+      dataDir + "/prefs.db", AssetDirectory("images"), std::make_unique<LibnotifyPresenter>());
+  notifications_ = notifications.get();
+  engine.SetNotifications(std::move(notifications));
 
   if (headless_) {
     engine.device().screenWidth = kWindowWidth;
@@ -237,6 +244,8 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
     if (!headless_) PollEvents(engine);
     if (options.quitAfter && engine.time().time >= *options.quitAfter) engine.RequestQuit();
     if (engine.quitRequested()) break;
+    // Reminders come due in the background too.
+    notifications_->Poll();
 
     if (engine.inBackground()) {
       // Nothing runs in the background; wait for the window to come back.

@@ -21,6 +21,7 @@ class ImageCache;
 class TextCache;
 class InputMapper;
 class TtfTextMeasurer;
+class DesktopNotificationService;
 
 // The desktop application: creates the engine, opens the save store, loads the first scene and
 // runs the frame loop until the game quits. Windowed, or headless with a fixed frame time.
@@ -61,6 +62,8 @@ class DesktopApp {
   std::unique_ptr<TtfTextMeasurer> measurer_;
   std::unique_ptr<ui::EventSystem> events_;
   std::unique_ptr<Audio> audio_;
+  // Owned by the engine.
+  DesktopNotificationService* notifications_ = nullptr;
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "game/market/BorsaManager.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/store/NotificationManager.h"
 #include "game/store/StoreManager.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void BuildManagers(engine::Scene& scene) {
   managers->CreateChild("StoreManager").AddComponent<StoreManager>();
   managers->CreateChild("BorsaManager").AddComponent<BorsaManager>();
   managers->CreateChild("AchievementManager").AddComponent<AchievementManager>();
+  scene.CreateObject("NotificationManager").AddComponent<NotificationManager>();
 }
 
 }  // namespace game
