@@ -140,24 +140,7 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
   if (texts_->ok()) ui::TextMeasurer::SetCurrent(measurer_.get());
   events_ = std::make_unique<ui::EventSystem>(&engine.scenes());
   input_ = std::make_unique<InputMapper>();
-  input_->onPointer = [this](const PointerEvent& e) {
-    switch (e.type) {
-      case PointerEvent::Type::Down:
-        events_->PointerDown(e.position, e.pointerId);
-        break;
-      case PointerEvent::Type::Move:
-        events_->PointerMove(e.position, e.pointerId);
-        break;
-      case PointerEvent::Type::Up:
-        events_->PointerUp(e.position, e.pointerId);
-        break;
-      case PointerEvent::Type::Wheel:
-        events_->Wheel(e.position, e.wheel);
-        break;
-    }
-  };
-  input_->onText = [this](std::string_view text) { events_->TextInput(text); };
-  input_->onEditKey = [this](ui::EditKey key) { events_->Key(key); };
+  input_->SendTo(*events_);
   audio_ = std::make_unique<Audio>();
   audio_->Open();
   UpdateDeviceFacts(engine);
@@ -184,6 +167,9 @@ void DesktopApp::UpdateDeviceFacts(engine::Engine& engine) {
   // A desktop window has no cut-outs: the safe area is all of it.
   d.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
   d.reachability = engine::NetworkReachability::ViaLocalArea;
+  // A touch screen SDL knows of; one that only shows itself by its touches counts from then on.
+  engine::Input& in = engine.input();
+  in.touchscreenPresent = in.touchscreenPresent || SDL_GetNumTouchDevices() > 0;
   input_->SetWindowMetrics(w, h, window_->PixelsPerPointX(), window_->PixelsPerPointY());
 }
 

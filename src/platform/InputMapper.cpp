@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/EventSystem.h"
+
 namespace platform {
 
 void InputMapper::SetWindowMetrics(int pixelWidth, int pixelHeight, float pixelsPerPointX,
@@ -10,6 +12,27 @@ void InputMapper::SetWindowMetrics(int pixelWidth, int pixelHeight, float pixels
   height_ = pixelHeight;
   ppx_ = pixelsPerPointX > 0 ? pixelsPerPointX : 1;
   ppy_ = pixelsPerPointY > 0 ? pixelsPerPointY : 1;
+}
+
+void InputMapper::SendTo(ui::EventSystem& events) {
+  onPointer = [&events](const PointerEvent& e) {
+    switch (e.type) {
+      case PointerEvent::Type::Down:
+        events.PointerDown(e.position, e.pointerId);
+        break;
+      case PointerEvent::Type::Move:
+        events.PointerMove(e.position, e.pointerId);
+        break;
+      case PointerEvent::Type::Up:
+        events.PointerUp(e.position, e.pointerId);
+        break;
+      case PointerEvent::Type::Wheel:
+        events.Wheel(e.position, e.wheel);
+        break;
+    }
+  };
+  onText = [&events](std::string_view text) { events.TextInput(text); };
+  onEditKey = [&events](ui::EditKey key) { events.Key(key); };
 }
 
 void InputMapper::Emit(PointerEvent::Type type, int id, engine::Vec2 position, float wheel) {
@@ -22,18 +45,30 @@ void InputMapper::Emit(PointerEvent::Type type, int id, engine::Vec2 position, f
   onPointer(e);
 }
 
-void InputMapper::UpdateTouch(engine::Input& input, int fingerId, engine::Vec2 position,
-                              bool remove) {
+namespace {
+
+// The touch screen's slots: the fingers on it, in the order they came down.
+void CopySlots(engine::Input& input) {
+  input.touchscreenSlots.clear();
+  for (const engine::Touch& t : input.touches) input.touchscreenSlots.push_back(t.position);
+}
+
+}  // namespace
+
+void InputMapper::UpdateTouch(engine::Input& input, int fingerId, engine::Vec2 position) {
+  input.touchscreenPresent = true;
   auto it = std::find_if(input.touches.begin(), input.touches.end(),
                          [&](const engine::Touch& t) { return t.fingerId == fingerId; });
-  if (remove) {
-    if (it != input.touches.end()) input.touches.erase(it);
-    return;
-  }
   if (it == input.touches.end())
     input.touches.push_back({fingerId, ToInputSpace(position)});
   else
     it->position = ToInputSpace(position);
+  CopySlots(input);
+}
+
+void InputMapper::RemoveTouch(engine::Input& input, int fingerId) {
+  std::erase_if(input.touches, [&](const engine::Touch& t) { return t.fingerId == fingerId; });
+  CopySlots(input);
 }
 
 bool InputMapper::Handle(const SDL_Event& ev, engine::Input& input) {
@@ -43,6 +78,7 @@ bool InputMapper::Handle(const SDL_Event& ev, engine::Input& input) {
       if (ev.motion.which == SDL_TOUCH_MOUSEID) return true;
       mouse_ = FromPoints(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
       input.mousePosition = ToInputSpace(mouse_);
+      input.mousePresent = true;
       Emit(T::Move, kMousePointer, mouse_);
       return true;
     case SDL_MOUSEBUTTONDOWN:
@@ -50,6 +86,7 @@ bool InputMapper::Handle(const SDL_Event& ev, engine::Input& input) {
       if (ev.button.which == SDL_TOUCH_MOUSEID) return true;
       mouse_ = FromPoints(static_cast<float>(ev.button.x), static_cast<float>(ev.button.y));
       input.mousePosition = ToInputSpace(mouse_);
+      input.mousePresent = true;
       // Only the primary button presses; the others would click by accident.
       if (ev.button.button == SDL_BUTTON_LEFT)
         Emit(ev.type == SDL_MOUSEBUTTONDOWN ? T::Down : T::Up, kMousePointer, mouse_);
@@ -67,8 +104,10 @@ bool InputMapper::Handle(const SDL_Event& ev, engine::Input& input) {
       engine::Vec2 p = FromTouch(ev.tfinger.x, ev.tfinger.y);
       // Finger ids are 64-bit and arbitrary; the low bits are unique enough for one screen.
       int id = kFirstTouchPointer + static_cast<int>(ev.tfinger.fingerId & 0x3fffffff);
-      UpdateTouch(input, id, p, ev.type == SDL_FINGERUP);
+      UpdateTouch(input, id, p);
       Emit(ev.type == SDL_FINGERDOWN ? T::Down : ev.type == SDL_FINGERUP ? T::Up : T::Move, id, p);
+      // Only now that the release has been handled does the finger leave its slot.
+      if (ev.type == SDL_FINGERUP) RemoveTouch(input, id);
       return true;
     }
     case SDL_TEXTINPUT:

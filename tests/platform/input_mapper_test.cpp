@@ -93,6 +93,32 @@ TEST_F(InputMapperTest, TouchesAreTheirOwnPointersAndNotAlsoMouse) {
   EXPECT_EQ(events[3].position, engine::Vec2(540, 960));
 }
 
+// The device facts: a finger marks the touch screen present and holds its slot while its
+// release is handled; only a real mouse, not the one SDL makes up from touches, marks a mouse.
+TEST_F(InputMapperTest, AFingerKeepsItsSlotUntilItsReleaseIsHandled) {
+  std::vector<size_t> slotsAtRelease;
+  engine::Vec2 seenAtRelease;
+  mapper.onPointer = [&](const PointerEvent& e) {
+    if (e.type != Type::Up) return;
+    slotsAtRelease.push_back(input.touchscreenSlots.size());
+    if (!input.touchscreenSlots.empty()) seenAtRelease = input.touchscreenSlots.front();
+  };
+  mapper.Handle(Button(SDL_MOUSEBUTTONDOWN, 270, 240, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), input);
+  mapper.Handle(Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), input);
+  EXPECT_TRUE(input.touchscreenPresent);
+  EXPECT_FALSE(input.mousePresent);
+  mapper.Handle(Button(SDL_MOUSEBUTTONUP, 270, 250, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), input);
+  mapper.Handle(Finger(SDL_FINGERUP, 7, 0.5f, 0.5f), input);
+  EXPECT_EQ(slotsAtRelease, std::vector<size_t>{1});
+  EXPECT_EQ(seenAtRelease, engine::Vec2(540, 1920 - 960));
+  EXPECT_TRUE(input.touchscreenSlots.empty());
+  EXPECT_TRUE(input.touchscreenPresent);
+
+  mapper.Handle(Button(SDL_MOUSEBUTTONDOWN, 10, 20), input);
+  EXPECT_TRUE(input.mousePresent);
+  EXPECT_EQ(input.mousePosition, engine::Vec2(20, 1920 - 40));
+}
+
 TEST_F(InputMapperTest, WheelScrollsAtThePointerWhicheverWayTheSystemFlipsIt) {
   SDL_Event move{};
   move.type = SDL_MOUSEMOTION;
