@@ -1,9 +1,11 @@
-// Logic frames of the game scene while two coin showers and twenty tap texts are on screen.
+// Logic frames of the game scene while coin showers and tap texts are on screen, against frames
+// of the same scene once every effect has ended: effects should cost little over a quiet screen.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "PairedFrames.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "game/interface/UIManager.h"
@@ -13,8 +15,16 @@
 namespace {
 
 constexpr float kDt = 1.0f / 60;
+// Showers spawn for 40 frames and their coins live up to about 70; tap texts live 48 frames.
+constexpr int kShowerPeriod = 70;
+constexpr int kTextPeriod = 48;
+constexpr int kBlock = 2 * kShowerPeriod;
+constexpr int kDrain = 120;  // frames after the last trigger until every effect is gone
 
+// Each round: a block of frames with `showers` showers and twenty tap texts kept running, the
+// effects left to end untimed, then a block of the same screen quiet.
 void BM_EffectsFrame(benchmark::State& state) {
+  const int showers = static_cast<int>(state.range(0));
   engine::Engine engine;
   engine.SetRandom(std::make_unique<engine::SeededRandom>(42));
   game::RegisterScenes(engine.scenes());
@@ -27,27 +37,41 @@ void BM_EffectsFrame(benchmark::State& state) {
   }
   engine.input().mousePresent = true;
   engine.input().mousePosition = {540, 700};
-
-  // Showers spawn for 40 frames and their coins live up to about 70; tap texts live 48 frames.
-  // Restarting them on those periods keeps two showers and twenty texts running all the time.
-  int64_t kare = 0;
-  size_t enCokNesne = 0;
+  auto effects = [&] {
+    auto* katman = ekran->canvasParent.get();
+    return katman ? katman->gameObject().childCount() : 0;
+  };
+  size_t busyPeak = 0, quietPeak = 0;
+  double busySeconds = 0, quietSeconds = 0;
   for (auto _ : state) {
-    if (kare % 70 == 0) {
-      ekran->JackpotEfektiniTetikleDisaridan();
-      ekran->JackpotEfektiniTetikleDisaridan();
+    double t0 = bench::ProcessCpuSeconds();
+    for (int kare = 0; kare < kBlock; ++kare) {
+      if (kare % kShowerPeriod == 0)
+        for (int i = 0; i < showers; ++i) ekran->JackpotEfektiniTetikleDisaridan();
+      if (kare % kTextPeriod == 0)
+        for (int i = 0; i < 20; ++i) ekran->EfektOlustur(1234.5 * (i + 1));
+      engine.Step(kDt);
+      busyPeak = std::max(busyPeak, effects());
     }
-    if (kare % 48 == 0)
-      for (int i = 0; i < 20; ++i) ekran->EfektOlustur(1234.5 * (i + 1));
-    engine.Step(kDt);
-    ++kare;
-    if (auto* katman = ekran->canvasParent.get())
-      enCokNesne = std::max(enCokNesne, katman->gameObject().childCount());
+    double t1 = bench::ProcessCpuSeconds();
+    for (int kare = 0; kare < kDrain; ++kare) engine.Step(kDt);
+    double t2 = bench::ProcessCpuSeconds();
+    for (int kare = 0; kare < kBlock; ++kare) {
+      engine.Step(kDt);
+      quietPeak = std::max(quietPeak, effects());
+    }
+    double t3 = bench::ProcessCpuSeconds();
+    busySeconds += t1 - t0;
+    quietSeconds += t3 - t2;
   }
-  state.counters["effect_objects_peak"] = static_cast<double>(enCokNesne);
-  state.counters["frames_per_s"] =
-      benchmark::Counter(static_cast<double>(kare), benchmark::Counter::kIsRate);
+  double frames = static_cast<double>(state.iterations()) * kBlock;
+  state.counters["game_us"] = busySeconds / frames * 1e6;
+  state.counters["baseline_us"] = quietSeconds / frames * 1e6;
+  state.counters["ratio"] = quietSeconds > 0 ? busySeconds / quietSeconds : 0;
+  state.counters["effects_peak"] = static_cast<double>(busyPeak);
+  state.counters["baseline_effects_peak"] = static_cast<double>(quietPeak);  // 0: truly quiet
 }
-BENCHMARK(BM_EffectsFrame);
+// The time column is a whole round; the counters are per frame.
+BENCHMARK(BM_EffectsFrame)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

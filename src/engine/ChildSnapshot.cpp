@@ -8,7 +8,7 @@ namespace {
 
 // Buffers handed out in stack order: a hook may start another walk inside a walk.
 struct Pool {
-  std::vector<std::unique_ptr<std::vector<std::shared_ptr<GameObject>>>> buffers;
+  std::vector<std::unique_ptr<std::vector<GameObject*>>> buffers;
   size_t used = 0;
 };
 
@@ -21,19 +21,18 @@ Pool& ThePool() {
 
 ChildSnapshot::ChildSnapshot(const GameObject& parent) : parent_(&parent) {
   Pool& p = ThePool();
-  if (p.used == p.buffers.size())
-    p.buffers.push_back(std::make_unique<std::vector<std::shared_ptr<GameObject>>>());
+  if (p.used == p.buffers.size()) p.buffers.push_back(std::make_unique<std::vector<GameObject*>>());
   items_ = p.buffers[p.used++].get();
-  items_->assign(parent.children().begin(), parent.children().end());
+  items_->clear();
+  for (const auto& ch : parent.children()) items_->push_back(ch.get());
 }
 
 ChildSnapshot::~ChildSnapshot() {
-  items_->clear();  // the snapshot must not keep removed objects alive
   --ThePool().used;
 }
 
 GameObject* ChildSnapshot::operator[](size_t i) const {
-  GameObject* o = (*items_)[i].get();
+  GameObject* o = (*items_)[i];
   return o->parent() == parent_ && !o->destroyed() ? o : nullptr;
 }
 

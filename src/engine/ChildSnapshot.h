@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <vector>
+
+#include "engine/WalkGuard.h"
 
 namespace engine {
 
@@ -10,7 +11,8 @@ class GameObject;
 // The children of an object as they were when a walk reached it. Hooks called during the walk
 // may add, remove, reorder or move children; walking the snapshot visits each former child once
 // and never skips one because a sibling left the list. The buffers are reused, so a walk every
-// frame does not allocate once warmed up.
+// frame does not allocate once warmed up. The snapshot holds plain pointers: a child taken out of
+// the tree meanwhile is parked by the walk guard until the walk is over.
 class ChildSnapshot {
  public:
   explicit ChildSnapshot(const GameObject& parent);
@@ -23,8 +25,9 @@ class ChildSnapshot {
   GameObject* operator[](size_t i) const;
 
  private:
+  WalkGuard guard_;
   const GameObject* parent_;
-  std::vector<std::shared_ptr<GameObject>>* items_;
+  std::vector<GameObject*>* items_;
 };
 
 }  // namespace engine

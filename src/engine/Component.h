@@ -39,8 +39,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // Left as they are, these note that the component has nothing to do every frame, so the
+  // frame walks stop calling them (an override must not call them).
+  virtual void Update() { idleUpdate_ = true; }
+  virtual void LateUpdate() { idleLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -71,6 +73,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool destroyed_ = false;
   bool live_ = false;  // OnEnable ran, OnDisable not yet
+  bool idleUpdate_ = false;
+  bool idleLateUpdate_ = false;
   // The frames of the last Update and LateUpdate: an object moved during a walk to a place the
   // walk has yet to reach gets no second call in the same frame.
   int64_t updatedFrame_ = -1;

@@ -4,6 +4,7 @@
 
 #include "engine/ChildSnapshot.h"
 #include "engine/Scene.h"
+#include "engine/WalkGuard.h"
 
 namespace engine {
 
@@ -97,8 +98,11 @@ void GameObject::SetParent(GameObject& newParent) {
 void GameObject::Detach(GameObject& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&](const std::shared_ptr<GameObject>& c) { return c.get() == &child; });
-  if (it != children_.end()) children_.erase(it);
   child.parent_ = nullptr;
+  if (it == children_.end()) return;
+  std::shared_ptr<GameObject> keep = std::move(*it);
+  children_.erase(it);
+  WalkGuard::Release(std::move(keep));
 }
 
 int GameObject::siblingIndex() const {
@@ -154,6 +158,7 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
 void GameObject::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
   components_.push_back(c);
+  idleSteps_ = 0;
   if (!scene_ || destroyed_ || !activeInHierarchy()) return;
   if (scene_->building()) {
     scene_->WakeAfterBuild(*this);  // whichever part of the scene the build wakes

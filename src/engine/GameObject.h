@@ -117,6 +117,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   GameObject* parent_ = nullptr;
   bool active_ = true;
   bool destroyed_ = false;
+  // Frame steps every component here is known to need no more (Scene::Step bits), so the frame
+  // walks pass the object without reading its components; a new component clears them.
+  uint8_t idleSteps_ = 0;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
 };

@@ -37,18 +37,25 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(const std::shared_ptr<T>& p) : p_(p), destroyed_(detail::FlagOf(p.get())) {}
-  Ref(std::weak_ptr<T> p) : p_(std::move(p)), destroyed_(detail::FlagOf(p_.lock().get())) {}
+  Ref(const std::shared_ptr<T>& p) : p_(p), raw_(p.get()), destroyed_(detail::FlagOf(p.get())) {}
+  Ref(std::weak_ptr<T> p) : p_(std::move(p)) {
+    std::shared_ptr<T> t = p_.lock();
+    raw_ = t.get();
+    destroyed_ = detail::FlagOf(raw_);
+  }
   template <class U>
   requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
-      : p_(other.weak()), destroyed_(other.destroyedFlag()) {}
+      : p_(other.weak()),
+        raw_(other.weak().expired() ? nullptr : other.rawTarget()),
+        destroyed_(other.destroyedFlag()) {}
 
   // Null when the target is gone or destroyed. Valid until the end of the current frame step at
   // least, because destruction only happens between steps or through DestroyImmediate.
+  // Objects live on the game's one thread, so a target not yet expired is there to read; no
+  // locking (two atomic counts) on a call made thousands of times a frame.
   T* get() const {
-    std::shared_ptr<T> t = p_.lock();
-    if (!t || (destroyed_ && *destroyed_)) return nullptr;
-    return t.get();
+    if (p_.expired() || (destroyed_ && *destroyed_)) return nullptr;
+    return raw_;
   }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const {
@@ -61,14 +68,18 @@ class Ref {
   bool operator==(std::nullptr_t) const { return get() == nullptr; }
   void reset() {
     p_.reset();
+    raw_ = nullptr;
     destroyed_ = nullptr;
   }
   const std::weak_ptr<T>& weak() const { return p_; }
   const bool* destroyedFlag() const { return destroyed_; }
+  // The target's address, whether or not it is still there; read it only through get().
+  T* rawTarget() const { return raw_; }
 
  private:
   std::weak_ptr<T> p_;
-  const bool* destroyed_ = nullptr;  // the target's flag; read only while p_ is locked
+  T* raw_ = nullptr;
+  const bool* destroyed_ = nullptr;  // the target's flag; read only while p_ has not expired
 };
 
 // A reference cast down to a derived type; missing when the target is of another type.

@@ -25,43 +25,67 @@ std::suspend_always Routine::promise_type::await_transform(NextFrame) {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-  for (auto& e : entries_)
-    if (e->handle) e->handle.destroy();
+  for (auto& e : slots_)
+    if (e.handle) e.handle.destroy();
 }
 
-RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, double now,
-                                      int64_t frame) {
+uint64_t RoutineScheduler::IdOf(uint32_t slot, uint32_t generation) {
+  return (static_cast<uint64_t>(generation) << 32) | slot;
+}
+
+uint32_t RoutineScheduler::Find(uint64_t id) const {
+  uint32_t slot = static_cast<uint32_t>(id);
+  uint32_t generation = static_cast<uint32_t>(id >> 32);
+  if (slot >= slots_.size()) return kNone;
+  const Entry& e = slots_[slot];
+  return e.used && e.generation == generation ? slot : kNone;
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine, double, int64_t) {
   auto h = routine.release();
   if (!h) return {};
-  auto e = std::make_unique<Entry>();
-  e->id = nextId_++;
-  e->owner = owner.weak_from_this();
-  e->key = &owner;
-  e->handle = h;
-  Entry& ref = *e;
-  entries_.push_back(std::move(e));
-  RoutineHandle id{ref.id};
-  // The vector may grow while the first step runs, so find the entry again afterwards.
-  bool alive = Resume(ref.id, now, frame);
-  if (!alive) Finish(ref.id);
-  return id;
+  uint32_t slot;
+  if (!freeSlots_.empty()) {
+    slot = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Entry& e = slots_[slot];
+  ++e.generation;
+  if (e.generation == 0) e.generation = 1;  // ids are never 0
+  e.used = true;
+  e.stopped = false;
+  e.running = false;
+  e.owner = owner.weak_from_this();
+  e.key = &owner;
+  e.handle = h;
+  e.prevOfOwner = kNone;
+  auto [first, fresh] = firstOfOwner_.try_emplace(&owner, slot);
+  e.nextOfOwner = fresh ? kNone : first->second;
+  if (!fresh) {
+    slots_[first->second].prevOfOwner = slot;
+    first->second = slot;
+  }
+  ++live_;
+  uint64_t id = IdOf(slot, e.generation);
+  order_.push_back(id);
+  // Slots may move while the first step runs; Resume and Finish go by index.
+  if (!Resume(slot)) Finish(slot);
+  return RoutineHandle{id};
 }
 
-RoutineScheduler::Entry* RoutineScheduler::Find(uint64_t id) {
-  for (auto& e : entries_)
-    if (e->id == id) return e.get();
-  return nullptr;
-}
-
-bool RoutineScheduler::Resume(uint64_t id, double, int64_t) {
-  Entry* e = Find(id);
-  if (!e || e->stopped || !e->handle) return false;
-  e->running = true;
-  auto h = e->handle;
+bool RoutineScheduler::Resume(uint32_t slot) {
+  {
+    Entry& e = slots_[slot];
+    if (e.stopped || !e.handle) return false;
+    e.running = true;
+  }
+  auto h = slots_[slot].handle;
   h.resume();
-  e = Find(id);  // entries may have moved while the step ran
-  if (!e) return false;
-  e->running = false;
+  Entry& e = slots_[slot];  // the step may have started routines and moved the slots
+  e.running = false;
   if (h.promise().error) {
     try {
       std::rethrow_exception(h.promise().error);
@@ -72,60 +96,85 @@ bool RoutineScheduler::Resume(uint64_t id, double, int64_t) {
     }
     return false;
   }
-  return !e->stopped && !h.done();
+  return !e.stopped && !h.done();
 }
 
-void RoutineScheduler::Finish(uint64_t id) {
-  Entry* e = Find(id);
-  if (!e) return;
-  if (e->handle) e->handle.destroy();
-  e->handle = {};
-  e->stopped = true;
+void RoutineScheduler::Finish(uint32_t slot) {
+  Entry& e = slots_[slot];
+  if (!e.used) return;
+  if (!e.stopped) {
+    e.stopped = true;
+    --live_;
+  }
+  if (e.running) return;  // its own step stopped it; Resume ends it when the step returns
+  if (e.handle) e.handle.destroy();
+  e.handle = {};
+  Free(slot);
+}
+
+void RoutineScheduler::Free(uint32_t slot) {
+  Unlink(slot);
+  Entry& e = slots_[slot];
+  e.used = false;
+  e.owner.reset();
+  e.key = nullptr;
+  freeSlots_.push_back(slot);
+}
+
+void RoutineScheduler::Unlink(uint32_t slot) {
+  Entry& e = slots_[slot];
+  if (e.prevOfOwner != kNone) {
+    slots_[e.prevOfOwner].nextOfOwner = e.nextOfOwner;
+  } else if (auto it = firstOfOwner_.find(e.key); it != firstOfOwner_.end()) {
+    if (e.nextOfOwner == kNone)
+      firstOfOwner_.erase(it);
+    else
+      it->second = e.nextOfOwner;
+  }
+  if (e.nextOfOwner != kNone) slots_[e.nextOfOwner].prevOfOwner = e.prevOfOwner;
+  e.prevOfOwner = e.nextOfOwner = kNone;
 }
 
 void RoutineScheduler::Stop(RoutineHandle h) {
-  Entry* e = Find(h.id);
-  if (!e) return;
-  e->stopped = true;
-  if (!e->running && e->handle) {
-    e->handle.destroy();
-    e->handle = {};
-  }
+  uint32_t slot = Find(h.id);
+  if (slot != kNone) Finish(slot);
 }
 
 void RoutineScheduler::StopAll(const Component* owner) {
-  for (auto& e : entries_) {
-    if (e->key != owner || e->stopped) continue;
-    e->stopped = true;
-    if (!e->running && e->handle) {
-      e->handle.destroy();
-      e->handle = {};
-    }
+  auto it = firstOfOwner_.find(owner);
+  if (it == firstOfOwner_.end()) return;
+  for (uint32_t slot = it->second; slot != kNone;) {
+    uint32_t next = slots_[slot].nextOfOwner;
+    Finish(slot);  // may unlink this slot, never the next one
+    slot = next;
   }
 }
 
 void RoutineScheduler::Run(double now, int64_t frame) {
   // Routines started during this pass ran their first step already.
-  if (entries_.empty()) return;
+  if (order_.empty()) return;
   std::vector<uint64_t> ids = std::move(due_);  // a nested Run (none today) gets its own
   ids.clear();
-  for (auto& e : entries_) ids.push_back(e->id);
+  ids.swap(order_);  // routines started from here on go to the fresh order_
   for (uint64_t id : ids) {
-    Entry* e = Find(id);
-    if (!e || e->stopped || !e->handle) continue;
-    auto owner = e->owner.lock();
-    if (!owner || owner->isDestroyed()) {
-      Finish(id);
+    uint32_t slot = Find(id);
+    if (slot == kNone) continue;
+    Entry& e = slots_[slot];
+    if (e.stopped || !e.handle) continue;
+    if (e.owner.expired() || e.key->isDestroyed()) {
+      Finish(slot);
       continue;
     }
-    auto& p = e->handle.promise();
+    auto& p = e.handle.promise();
     if (frame < p.resumeFrame || now < p.resumeAt) continue;
-    if (!Resume(id, now, frame)) Finish(id);
+    if (!Resume(slot)) Finish(slot);
   }
-  entries_.erase(
-      std::remove_if(entries_.begin(), entries_.end(),
-                     [](const std::unique_ptr<Entry>& e) { return e->stopped && !e->running; }),
-      entries_.end());
+  // Still alive, in start order, then those started during this pass.
+  started_.swap(order_);
+  for (uint64_t id : ids)
+    if (uint32_t slot = Find(id); slot != kNone && !slots_[slot].stopped) order_.push_back(id);
+  order_.insert(order_.end(), started_.begin(), started_.end());
+  started_.clear();
   due_ = std::move(ids);
 }
 

@@ -4,34 +4,64 @@
 
 #include "engine/ChildSnapshot.h"
 #include "engine/Engine.h"
+#include "engine/WalkGuard.h"
 
 namespace engine {
 
 namespace {
 
+// The frame steps an object can be known to be done with (GameObject::idleSteps_).
+enum IdleStep : uint8_t { kNoStep = 0, kStarted = 1, kUpdate = 2, kLateUpdate = 4 };
+
+bool IsIdle(const Component& c, IdleStep step) {
+  if (c.isDestroyed()) return true;
+  switch (step) {
+    case kStarted:
+      return Scene::Started(c);
+    case kUpdate:
+      return Scene::IdleUpdate(c);
+    case kLateUpdate:
+      return Scene::IdleLateUpdate(c);
+    default:
+      return false;
+  }
+}
+
 // Visits the components of every active object, parents before children, in child order.
-// Copies of the shared pointers keep a node alive while a hook destroys it; children are walked
-// from a snapshot so that a hook that removes or moves a sibling makes the walk skip no one.
+// The walk guard parks what a hook takes out of the tree, so plain pointers stay valid while a
+// hook destroys its own node; children are walked from a snapshot so that a hook that removes or
+// moves a sibling makes the walk skip no one. An object whose components are all known to be
+// done with `step` is passed without reading them.
 template <class F>
-void WalkActive(GameObject& o, const F& f) {
+void WalkNode(GameObject& o, const F& f, IdleStep step) {
   if (!o.activeSelf() || o.destroyed()) return;
-  auto& comps = o.components();
-  for (size_t i = 0; i < comps.size(); ++i) {
-    auto c = comps[i];
-    if (!c->isDestroyed()) f(*c);
-    if (!o.activeSelf() || o.destroyed()) return;
+  if (step == kNoStep || !Scene::IdleFor(o, step)) {
+    auto& comps = o.components();
+    bool idle = step != kNoStep;
+    for (size_t i = 0; i < comps.size(); ++i) {
+      Component* c = comps[i].get();
+      if (!c->isDestroyed()) f(*c);
+      if (!o.activeSelf() || o.destroyed()) return;
+      idle = idle && IsIdle(*c, step);
+    }
+    if (idle) Scene::SetIdleFor(o, step);
   }
   if (o.childCount() == 1) {  // an only child cannot make the walk skip a sibling
-    auto ch = o.children()[0];
-    WalkActive(*ch, f);
+    WalkNode(*o.children()[0], f, step);
     return;
   }
   if (o.childCount() == 0) return;
   ChildSnapshot kids(o);
   for (size_t i = 0; i < kids.size(); ++i) {
-    if (GameObject* ch = kids[i]) WalkActive(*ch, f);
+    if (GameObject* ch = kids[i]) WalkNode(*ch, f, step);
     if (!o.activeSelf() || o.destroyed()) return;
   }
+}
+
+template <class F>
+void WalkActive(GameObject& root, const F& f, IdleStep step = kNoStep) {
+  WalkGuard guard;
+  WalkNode(root, f, step);
 }
 
 }  // namespace
@@ -97,12 +127,15 @@ void Scene::Awaken(GameObject& obj) {
 void Scene::RunStarts() {
   if (!startsDue_) return;
   startsDue_ = false;
-  WalkActive(*root_, [](Component& c) {
-    if (c.awoken_ && c.enabled_ && !c.started_) {
-      c.started_ = true;
-      c.Start();
-    }
-  });
+  WalkActive(
+      *root_,
+      [](Component& c) {
+        if (c.awoken_ && c.enabled_ && !c.started_) {
+          c.started_ = true;
+          c.Start();
+        }
+      },
+      kStarted);
 }
 
 namespace {
@@ -115,20 +148,26 @@ int64_t WalkFrame() {
 
 void Scene::RunUpdates() {
   const int64_t frame = WalkFrame();
-  WalkActive(*root_, [frame](Component& c) {
-    if (!c.started_ || !c.enabled_ || c.updatedFrame_ == frame) return;
-    c.updatedFrame_ = frame;
-    c.Update();
-  });
+  WalkActive(
+      *root_,
+      [frame](Component& c) {
+        if (!c.started_ || !c.enabled_ || c.updatedFrame_ == frame || c.idleUpdate_) return;
+        c.updatedFrame_ = frame;
+        c.Update();
+      },
+      kUpdate);
 }
 
 void Scene::RunLateUpdates() {
   const int64_t frame = WalkFrame();
-  WalkActive(*root_, [frame](Component& c) {
-    if (!c.started_ || !c.enabled_ || c.lateUpdatedFrame_ == frame) return;
-    c.lateUpdatedFrame_ = frame;
-    c.LateUpdate();
-  });
+  WalkActive(
+      *root_,
+      [frame](Component& c) {
+        if (!c.started_ || !c.enabled_ || c.lateUpdatedFrame_ == frame || c.idleLateUpdate_) return;
+        c.lateUpdatedFrame_ = frame;
+        c.LateUpdate();
+      },
+      kLateUpdate);
 }
 
 void Scene::BroadcastPause(bool paused) {
@@ -183,7 +222,10 @@ void Scene::DestroyNow(GameObject& o) {
     DestroyNow(*ch);
   }
   if (o.parent_) o.parent_->Detach(o);
+  // Taken out whole first, so a component's destructor never sees a half-emptied list.
+  auto comps = std::move(o.components_);
   o.components_.clear();
+  for (auto& c : comps) WalkGuard::Release(std::move(c));
 }
 
 void Scene::DestroyComponentNow(Component& c, bool wasActive) {
@@ -203,9 +245,12 @@ void Scene::RemoveComponent(Component& c) {
   auto keep = c.shared_from_this();
   DestroyComponentNow(c, o.activeInHierarchy());
   auto& v = o.components_;
-  v.erase(std::remove_if(v.begin(), v.end(),
-                         [&](const std::shared_ptr<Component>& p) { return p.get() == &c; }),
-          v.end());
+  auto it = std::find_if(v.begin(), v.end(),
+                         [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+  if (it == v.end()) return;
+  std::shared_ptr<Component> parked = std::move(*it);
+  v.erase(it);
+  WalkGuard::Release(std::move(parked));
 }
 
 }  // namespace engine

@@ -52,6 +52,13 @@ class Scene {
   // A component of this scene may be waiting for its Start; RunStarts walks the tree only then.
   void NoteStartDue() { startsDue_ = true; }
 
+  // What the frame walks read of objects and components they may pass by.
+  static bool Started(const Component& c) { return c.started_; }
+  static bool IdleUpdate(const Component& c) { return c.idleUpdate_; }
+  static bool IdleLateUpdate(const Component& c) { return c.idleLateUpdate_; }
+  static bool IdleFor(const GameObject& o, uint8_t step) { return (o.idleSteps_ & step) != 0; }
+  static void SetIdleFor(GameObject& o, uint8_t step) { o.idleSteps_ |= step; }
+
   // Removal now: OnDisable and OnDestroy of every woken component, children first out.
   static void DestroyNow(GameObject& obj);
   static void RemoveComponent(Component& c);

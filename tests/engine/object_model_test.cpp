@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Template.h"
 #include "test_support.h"
 
@@ -176,6 +178,32 @@ TEST_F(ObjectModel, DestroyImmediateDuringUpdateIsSafe) {
   engine.Step(0.1f);
   EXPECT_FALSE(victim);
   engine.Step(0.1f);
+}
+
+// The walk holds plain pointers: what a hook tears out of the tree, the walk's own path
+// included, must stay readable until the walk has stepped past it (ASan proves it).
+TEST_F(ObjectModel, AnUpdateThatDestroysItsOwnBranchLeavesTheWalkOnSoundGround) {
+  Ref<GameObject> branch;
+  Load([&](Scene& s) {
+    auto& b = s.CreateObject("branch");
+    auto& mid = b.CreateChild("mid");
+    Add(mid.CreateChild("leaf"), "leaf").onUpdate = [&](Recorder&) {
+      if (branch) DestroyImmediate(*branch);
+    };
+    Add(mid.CreateChild("leaf sibling"), "sibling");
+    Add(b.CreateChild("branch sibling"), "bsibling");
+    Add(s.CreateObject("after"), "after");
+    branch = b.ref();
+  });
+  engine.Step(0.1f);
+  EXPECT_FALSE(branch);
+  auto count = [&](const std::string& e) { return std::count(journal.begin(), journal.end(), e); };
+  EXPECT_EQ(count("leaf:OnDestroy"), 1);
+  EXPECT_EQ(count("sibling:Update"), 0) << "destroyed before its turn";
+  EXPECT_EQ(count("bsibling:Update"), 0);
+  EXPECT_EQ(count("after:Update"), 1) << "the walk goes on past the torn-out branch";
+  engine.Step(0.1f);
+  EXPECT_EQ(count("after:Update"), 2);
 }
 
 }  // namespace

@@ -127,4 +127,49 @@ TEST_F(TimersAndRoutines, ARoutineMayDestroyItsOwnObject) {
   EXPECT_EQ(log, (std::vector<std::string>{"go", "after destroy"}));
 }
 
+TEST_F(TimersAndRoutines, AnEndedRoutinesHandleNeverStopsTheOneThatTookItsPlace) {
+  auto ended = host->StartRoutine(Tagged(log, "a", 1));
+  engine.Step(0.1f);  // a ends here and gives its place back
+  auto taker = host->StartRoutine(Tagged(log, "b", 3));
+  EXPECT_NE(ended, taker);
+  host->StopRoutine(ended);
+  host->StopRoutine(ended);
+  engine.Step(0.1f);
+  engine.Step(0.1f);
+  EXPECT_EQ(log, (std::vector<std::string>{"a0", "b0", "b1", "b2"}));
+  EXPECT_EQ(engine.routines().size(), 1u);  // b waits for its last frame
+}
+
+Routine Spawner(std::vector<Host*>& hosts, std::vector<std::string>& log, RoutineHandle& victim) {
+  // Starts a routine on every host from inside a step, so the scheduler grows while it runs,
+  // and stops one of them again before the next frame.
+  for (size_t i = 0; i < hosts.size(); ++i) {
+    auto h = hosts[i]->StartRoutine(Tagged(log, "h" + std::to_string(i) + ".", 2));
+    if (i == 1) victim = h;
+  }
+  co_await NextFrame{};
+  hosts[0]->StopRoutine(victim);
+  log.push_back("spawner done");
+}
+
+TEST_F(TimersAndRoutines, RoutinesStartedAndStoppedInsideAStepKeepTheirOrderAndOwners) {
+  std::vector<Host*> hosts;
+  for (int i = 0; i < 40; ++i)
+    hosts.push_back(&host->gameObject().CreateChild("h").AddComponent<Host>());
+  RoutineHandle victim;
+  host->StartRoutine(Spawner(hosts, log, victim));
+  ASSERT_EQ(log.size(), 40u);
+  EXPECT_EQ(log[0], "h0.0");
+  EXPECT_EQ(log[39], "h39.0");
+  log.clear();
+  // Deactivating one host stops its routines only.
+  hosts[2]->gameObject().SetActive(false);
+  engine.Step(0.1f);
+  std::vector<std::string> expected{"spawner done", "h0.1"};
+  for (int i = 3; i < 40; ++i) expected.push_back("h" + std::to_string(i) + ".1");
+  EXPECT_EQ(log, expected);
+  engine.Step(0.1f);
+  EXPECT_EQ(engine.routines().size(), 0u);
+}
+
 }  // namespace
