@@ -6,37 +6,20 @@
 #include <memory>
 #include <string>
 
-#include "economy_fixture.h"
 #include "engine/Log.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "game/interface/UIManager.h"
 #include "game/market/BorsaManager.h"
+#include "market_fixture.h"
 #include "ui/Label.h"
 
 namespace {
 
 using game::BorsaManager;
 using game::HisseSenedi;
-using game::MoneyManager;
 
 constexpr double kMax = std::numeric_limits<double>::max();
-
-// The market in the whole game scene (the status line is the main screen's), in Turkish
-// unless a test picks another culture.
-struct Market : EconomyFixture {
-  Market() { wholeGameScene = true; }
-  BorsaManager& bm() { return *BorsaManager::instance; }
-  HisseSenedi& s(size_t i) { return bm().borsaHisseleri[i]; }
-  std::string Status() { return game::UIManager::instance->durumYazisi->text(); }
-  void Culture(const char* name) { engine.SetCulture(engine::Culture::FromName(name)); }
-  // One instrument's position, as a test sets it up.
-  void Position(size_t i, double price, double owned, double average) {
-    s(i).mevcutFiyat = price;
-    s(i).sahipOlunanMiktar = owned;
-    s(i).alisOrtalamasi = average;
-  }
-};
 
 TEST_F(Market, EightInstrumentsInTableOrderAndBuyMode) {
   LoadGame();

@@ -27,7 +27,7 @@ struct Enstruman {
 };
 
 // The order is the order of the stored keys.
-constexpr std::array<Enstruman, 8> kEnstrumanlar{{
+constexpr std::array<Enstruman, BorsaManager::kEnstrumanSayisi> kEnstrumanlar{{
     {"FruitCorp (Düşük Risk)", 15, 0.02f},
     {"MegaTech (Orta Risk)", 150, 0.06f},
     {"EcoEnergy (Orta Risk)", 850, 0.09f},

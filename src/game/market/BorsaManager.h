@@ -32,6 +32,8 @@ class BorsaManager : public engine::Component {
   // Picture names: the icon of the instrument at position i stands at position i.
   std::vector<std::string> borsaIkonListesi;
 
+  // The instruments of the built-in table.
+  static constexpr size_t kEnstrumanSayisi = 8;
   // A price never drops below this through a tick.
   static constexpr double kTabanFiyat = 1.0;
   static constexpr float kFiyatAraligi = 2.f;

@@ -3,6 +3,7 @@
 #include "game/scenes/AchievementPanelBuilder.h"
 #include "game/scenes/MainScreenLayout.h"
 #include "game/scenes/ManagersBuilder.h"
+#include "game/scenes/MarketPanelBuilder.h"
 #include "game/scenes/StatisticsPanelBuilder.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void BuildGameScene(engine::Scene& scene) {
   BuildMainScreen(scene);
   BuildStatisticsPanel(scene);
   BuildAchievementPanel(scene);
+  BuildMarketPanel(scene);
 }
 
 }  // namespace game
