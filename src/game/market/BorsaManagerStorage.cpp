@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engine/Culture.h"
-#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "game/economy/KayitliDeger.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/TutarMetni.h"
 #include "game/market/BorsaManager.h"
@@ -21,60 +21,31 @@ std::string Anahtar(const char* onek, size_t i) {
   return onek + std::to_string(i);
 }
 
-void Uyar(std::string_view key, std::string_view metin, std::string_view yerine) {
-  engine::Log::Warning("Kayıtlı borsa değeri okunamadı: " + std::string(key) + " = \"" +
-                       std::string(metin) + "\"; " + std::string(yerine) + " kullanılıyor");
-}
-
-// The number stored under a key; nullopt (with one warning) when the text is no finite number.
-std::optional<double> SonluOku(const std::string& key, std::string_view yerine) {
-  std::string metin = PlayerPrefs::GetString(key, "");
-  auto v = TutarMetniOku(metin, engine::Culture::current());
-  if (v && std::isfinite(*v)) return v;
-  Uyar(key, metin, yerine);
-  return std::nullopt;
+std::string Metin(double v) {
+  return TutarMetniYaz(v, engine::Culture::current());
 }
 
 // A stored owned amount: whole units, never negative.
 double MiktarOku(const std::string& key) {
-  std::optional<double> v = SonluOku(key, "0");
-  if (!v) return 0;
-  if (*v < 0 || *v != std::floor(*v)) {
-    double duzeltilmis = *v < 0 ? 0 : std::floor(*v);
-    Uyar(key, PlayerPrefs::GetString(key, ""),
-         TutarMetniYaz(duzeltilmis, engine::Culture::current()));
-    return duzeltilmis;
-  }
-  return *v;
+  double v = KayitliNegatifOlmayanTutarOku(key, "0");
+  if (v == std::floor(v)) return v;
+  KayitliDegerOkunamadi(
+      key, "tam olmayan adet " + Metin(v) + "; " + Metin(std::floor(v)) + " kullanılıyor");
+  return std::floor(v);
 }
 
 // A stored price: the built-in price when missing or unreadable, never below the tick's floor
 // (a price of 0 would hand out units for nothing).
 double FiyatOku(const std::string& key, double baslangic) {
-  if (!PlayerPrefs::HasKey(key)) return baslangic;
-  std::optional<double> v = SonluOku(key, TutarMetniYaz(baslangic, engine::Culture::current()));
-  if (!v) return baslangic;
-  if (!(*v >= BorsaManager::kTabanFiyat)) {
-    Uyar(key, PlayerPrefs::GetString(key, ""), "1");
-    return BorsaManager::kTabanFiyat;
-  }
-  return *v;
-}
-
-// A stored average purchase price: 0 when missing, unreadable or negative.
-double OrtalamaOku(const std::string& key) {
-  if (!PlayerPrefs::HasKey(key)) return 0;
-  std::optional<double> v = SonluOku(key, "0");
-  if (!v) return 0;
-  if (*v < 0) {
-    Uyar(key, PlayerPrefs::GetString(key, ""), "0");
-    return 0;
-  }
-  return *v;
+  double v = KayitliTutarOku(key, Metin(baslangic));
+  if (v >= BorsaManager::kTabanFiyat) return v;
+  KayitliDegerOkunamadi(
+      key, "fiyat " + Metin(v) + " olamaz; " + Metin(BorsaManager::kTabanFiyat) + " kullanılıyor");
+  return BorsaManager::kTabanFiyat;
 }
 
 void TutarYaz(const std::string& key, double value) {
-  PlayerPrefs::SetString(key, TutarMetniYaz(value, engine::Culture::current()));
+  PlayerPrefs::SetString(key, Metin(value));
 }
 
 }  // namespace
@@ -87,7 +58,7 @@ void BorsaManager::BorsaYukle() {
     HisseSenedi& s = borsaHisseleri[i];
     s.sahipOlunanMiktar = MiktarOku(miktarAnahtari);
     s.mevcutFiyat = FiyatOku(Anahtar("BorsaFiyat_", i), BaslangicFiyati(i));
-    s.alisOrtalamasi = OrtalamaOku(Anahtar("BorsaOrtalama_", i));
+    s.alisOrtalamasi = KayitliNegatifOlmayanTutarOku(Anahtar("BorsaOrtalama_", i), "0");
     s.oncekiFiyat = s.mevcutFiyat;
   }
 }
