@@ -253,7 +253,7 @@ TEST_F(MarketRows, ATradeFromARowRefreshesItAtOnce) {
   EXPECT_FALSE(Row(0).satinAlButonu->interactable());  // 5 $ left
   EXPECT_EQ(Status(), "1.0 Adet FruitCorp (Düşük Risk) Alındı!");
   EXPECT_FALSE(Row(0).satinAlButonu->Click());  // the row knows it cannot pay
-  bm().BorsaIslemYap(0);  // refused, and still refreshed and stored
+  bm().BorsaIslemYap(0);                        // refused, and still refreshed and stored
   EXPECT_EQ(Status(), "Yetersiz Nakit!");
   EXPECT_EQ(prefs().GetString("BorsaMiktar_0"), "1");
 }
