@@ -138,10 +138,11 @@ bool GameWindow::Launch(const std::string& dataDir, const std::vector<std::strin
   // game's. The offscreen and headless tests run the game's own code with the leak check on.
   std::string asan = "detect_leaks=0";
   if (const char* own = std::getenv("ASAN_OPTIONS")) asan = std::string(own) + ":" + asan;
-  if (!game_.Start(ZENTARA_EXE, args,
-                   {{"DISPLAY", display_}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", asan}},
-                   log_))
-    return false;
+  std::vector<std::pair<std::string, std::string>> env{
+      {"DISPLAY", display_}, {"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", asan}};
+  env.insert(env.end(), env_.begin(), env_.end());
+  window_.clear();
+  if (!game_.Start(ZENTARA_EXE, args, env, log_)) return false;
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   std::string pid = std::to_string(game_.pid());
   while (std::chrono::steady_clock::now() < deadline) {

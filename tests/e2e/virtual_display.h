@@ -36,6 +36,10 @@ class GameWindow {
   GameWindow(const VirtualDisplay& display, std::string logPath);
   ~GameWindow();
 
+  // An environment variable for the games launched from now on.
+  void SetEnv(std::string name, std::string value) {
+    env_.emplace_back(std::move(name), std::move(value));
+  }
   // Starts the game with `--data-dir dataDir` and the extra arguments, and waits until its
   // window shows the first frame.
   bool Launch(const std::string& dataDir, const std::vector<std::string>& extraArgs = {},
@@ -67,6 +71,7 @@ class GameWindow {
   std::string log_;
   Process game_;
   std::string window_;
+  std::vector<std::pair<std::string, std::string>> env_;
 };
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <functional>
@@ -323,9 +324,13 @@ TEST_F(Store, TheLimitMessageCountsWholeHoursAndNeverGoesNegative) {
   for (const Case& c : cases) {
     prefs().DeleteAll();
     prefs().SetInt("KalanHizliCekim", 0);
-    prefs().SetString("SonHizliCekimYenilenme", LocalText(-c.sinceStart));
+    // Loaded inside the window: a window that ended before a frame renews the rights there. One
+    // that ends between the last frame and the tap still finds none.
+    double atLoad = std::min(c.sinceStart, c.windowHours * kSaat - 60);
+    prefs().SetString("SonHizliCekimYenilenme", LocalText(-atLoad));
     storeSceneData = [&](StoreManager& m) { m.yenilenmeSuresiSaat = c.windowHours; };
     LoadGame();
+    clock->Advance(c.sinceStart - atLoad);
     Tap(kHizliCekim);
     EXPECT_EQ(Status(), c.expected);
   }

@@ -45,6 +45,16 @@ class StoreManager : public engine::Component {
 
   void Awake() override;
   void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+  // Per frame, in this order: the rights renewal, the campaign countdown, the campaign income.
+  void ReklamHaklariniKontrolEt();
+  void CarpanSuresiniKontrolEt();
+  void EkstraCarpanGeliriniUygula();
+  // Going to the background and quitting: the rights reminder while rights are missing.
+  void ReklamBildiriminiHesaplaVeKur();
 
   // Adds to the balance without ever passing the largest value a balance can hold; a negative
   // amount takes away, never below 0.
@@ -80,6 +90,10 @@ class StoreManager : public engine::Component {
   // The ad path of a tap: VIP, network, the rewarded ad.
   void ReklamYolu(int32_t tip);
   void GCIleOde(int32_t tip, int32_t bedel);
+  // Seconds until the current rights window ends; negative once it has.
+  double PencereninKalanSaniyesi() const;
+  // Sets the rights reminder for the end of the window, when that is still ahead.
+  void ReklamHakkiHatirlat();
 
   engine::DateTime sonHizliCekimYenilenmeZamani_ = engine::DateTime::MinValue();
   engine::DateTime carpanBitisZamani_ = engine::DateTime::MinValue();

@@ -10,6 +10,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/store/MagazaGeliri.h"
 #include "game/store/StoreManager.h"
 
 namespace game {
@@ -30,18 +31,6 @@ void Say(int32_t& sayac, int64_t miktar) {
   int64_t v = static_cast<int64_t>(sayac) + miktar;
   if (v > std::numeric_limits<int32_t>::max()) v = std::numeric_limits<int32_t>::max();
   sayac = static_cast<int32_t>(v);
-}
-
-// Passive income of the given number of seconds with today's multiplier; kept finite.
-double Gelir(const MoneyManager& m, double saniye) {
-  double gelir = m.toplamPasifGelir * m.ToplamNetCarpan() * saniye;
-  if (std::isnan(gelir) || gelir < 0) return 0;
-  return std::fmin(gelir, std::numeric_limits<double>::max());
-}
-
-// Adds to a money amount and keeps it finite.
-void ParaEkle(double& hedef, double miktar) {
-  hedef = std::fmin(hedef + miktar, std::numeric_limits<double>::max());
 }
 
 int32_t PaketGC(MagazaUrunTipi tip) {
@@ -73,8 +62,7 @@ void StoreManager::UrunuTetikle(int32_t tip, int32_t bedel) {
   if (tur == MagazaUrunTipi::HizliCekim) {
     if (kalanHizliCekimHakki <= 0) {
       // The whole hours of the time left, never a negative time.
-      double kalan = sonHizliCekimYenilenmeZamani_.AddSeconds(yenilenmeSuresiSaat * 3600.0)
-                         .SecondsSince(engine::DateTime::Now());
+      double kalan = PencereninKalanSaniyesi();
       int64_t saniye = kalan > 0 ? static_cast<int64_t>(kalan) : 0;
       Mesaj("Limit Dolu! " + std::to_string(saniye / 3600) + "s " +
             std::to_string(saniye / 60 % 60) + "dk sonra.");
@@ -166,7 +154,7 @@ void StoreManager::Uygula_HizliCekim() {
   kalanHizliCekimHakki -= 1;
   StatisticsData* d = Istatistik();
   if (MoneyManager* m = MoneyManager::instance.get()) {
-    double gelir = Gelir(*m, 1800);
+    double gelir = MagazaGeliri(*m, 1800);
     ParaEkle(m->nakit, gelir);
     ParaEkle(m->toplamKazanilanNakit, gelir);
     if (d) ParaEkle(d->toplamKazanilanServet, gelir);
@@ -179,7 +167,8 @@ void StoreManager::Uygula_HizliCekim() {
     }
   }
   Mesaj("30 Dakikalık Gelir Alındı!");
-  // The rights reminder joins here once the reminder manager exists.
+  // The last right: the reminder comes when the rights do, at the end of the window.
+  if (kalanHizliCekimHakki <= 0) ReklamHakkiHatirlat();
 }
 
 void StoreManager::Uygula_PRKampanyasi() {
@@ -192,7 +181,7 @@ void StoreManager::Uygula_PRKampanyasi() {
 void StoreManager::Uygula_ZamanMakinesi() {
   StatisticsData* d = Istatistik();
   if (MoneyManager* m = MoneyManager::instance.get()) {
-    double gelir = Gelir(*m, 86400);
+    double gelir = MagazaGeliri(*m, 86400);
     ParaEkle(m->nakit, gelir);
     ParaEkle(m->toplamKazanilanNakit, gelir);
     if (d) ParaEkle(d->toplamKazanilanServet, gelir);
