@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 
 #include "platform/CommandLine.h"
 #include "platform/DesktopApp.h"
@@ -17,6 +18,12 @@ int main(int argc, char** argv) {
     std::fputs(platform::CommandLine::Usage(program).c_str(), stdout);
     return 0;
   }
-  platform::DesktopApp app;
-  return app.Run(parsed.options);
+  try {
+    platform::DesktopApp app;
+    return app.Run(parsed.options);
+  } catch (const std::exception& e) {
+    // A path or system error the game did not foresee still ends with a reason, not an abort.
+    std::fprintf(stderr, "zentara: %s\n", e.what());
+    return 1;
+  }
 }

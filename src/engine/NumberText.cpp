@@ -1,5 +1,8 @@
 #include "engine/NumberText.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -353,6 +356,29 @@ std::string UpToTwoDecimals(double value, const Culture& c) {
   if (value < 0 && (intPart != "0" || !frac.empty())) out = c.negativeSign();
   out += intPart;
   if (!frac.empty()) out += c.decimalSeparator() + frac;
+  return out;
+}
+
+std::string PlainDigits(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  int32_t i = 0;
+  const int32_t n = static_cast<int32_t>(text.size());
+  while (i < n) {
+    const int32_t start = i;
+    UChar32 ch;
+    U8_NEXT(text.data(), i, n, ch);
+    if (ch >= 0 && u_charType(ch) == U_DECIMAL_DIGIT_NUMBER) {
+      out += static_cast<char>('0' + u_charDigitValue(ch));
+    } else if (ch == 0x2212 || ch == 0xFE63 || ch == 0xFF0D) {
+      out += '-';
+    } else if (ch == 0x200E || ch == 0x200F || ch == 0x061C || (ch >= 0x202A && ch <= 0x202E) ||
+               (ch >= 0x2066 && ch <= 0x2069)) {
+      // direction marks: not part of the number
+    } else {
+      out.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
+    }
+  }
   return out;
 }
 

@@ -15,6 +15,10 @@ std::string General(double value, const Culture& c, int digits = 15);
 // Reads a General text (also plain integers, exponents, a leading sign) in the culture;
 // nullopt when it does not parse or is out of range.
 std::optional<double> ParseDouble(std::string_view text, const Culture& c);
+// The text with every decimal digit of any script as an ASCII digit ("١٢" and "۱۲" become
+// "12"), every minus sign as "-", and the direction marks that some cultures put around a sign
+// dropped. Everything else is kept as it is.
+std::string PlainDigits(std::string_view text);
 // Fixed-point text with exactly `decimals` decimals, in two roundings: first to 15
 // significant digits, then to the decimals with a 5 rounding away from zero. No grouping.
 std::string Fixed(double value, int decimals, const Culture& c);

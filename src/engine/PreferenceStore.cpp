@@ -495,6 +495,13 @@ bool PreferenceStore::Save() {
   return true;
 }
 
+bool PreferenceStore::TakeOpenNotice() {
+  if (openNoticeTaken_ || path_.empty()) return false;
+  if (setAside_.empty() && mode_ == Mode::File) return false;
+  openNoticeTaken_ = true;
+  return true;
+}
+
 void PreferenceStore::KeepCopyBeforeNextSave() {
   if (!path_.empty()) copyBeforeSave_ = true;
 }

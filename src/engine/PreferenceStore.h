@@ -64,6 +64,9 @@ class PreferenceStore {
   const std::string& copyPath() const { return copy_; }
   // Flushes that failed so far, for telling the player.
   int failedSaves() const { return failedSaves_; }
+  // True once for a store whose file was set aside or cannot be written: the player is told
+  // once however often the game scene loads again.
+  bool TakeOpenNotice();
 
  private:
   // A row whose value does not fit its type: the key exists, its value reads as the default.
@@ -82,6 +85,7 @@ class PreferenceStore {
   std::string copy_;
   Mode mode_ = Mode::MemoryOnly;
   bool copyBeforeSave_ = false;
+  bool openNoticeTaken_ = false;
   int failedSaves_ = 0;
   sqlite3* db_ = nullptr;
   // Prepared once per connection; a flush only binds and steps them.

@@ -76,10 +76,23 @@ int DesktopApp::Run(const LaunchOptions& options) {
   }
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  if (!std::filesystem::is_directory(dataDir)) {
+  std::error_code dirEc;
+  if (!std::filesystem::is_directory(dataDir, dirEc)) {
+    if (!ec) ec = dirEc;
     engine::Log::Error("zentara: cannot create the save folder " + dataDir +
                        (ec ? ": " + ec.message() : std::string()));
     return 1;
+  }
+  std::string lockError;
+  switch (folderLock_.Acquire(dataDir, lockError)) {
+    case SaveFolderLock::Result::Locked:
+      break;
+    case SaveFolderLock::Result::HeldElsewhere:
+      engine::Log::Error("zentara: the game is already running on the save folder " + dataDir);
+      return 1;
+    case SaveFolderLock::Result::Failed:
+      engine::Log::Error("zentara: cannot use the save folder " + dataDir + ": " + lockError);
+      return 1;
   }
 
   engine::GameSettings::SetCurrent(engine::GameSettings::FromFile(
@@ -124,6 +137,16 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
     return false;
   }
   sdlStarted_ = true;
+  // Without a display SDL falls back to drivers that show nothing; a player would see no game.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+      !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+    engine::Log::Error(
+        "zentara: no display to open a window on (use --headless to run without "
+        "a window)");
+    return false;
+  }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_ = std::make_unique<Window>();
   if (!window_->Open("Zentara", kWindowWidth, kWindowHeight)) return false;

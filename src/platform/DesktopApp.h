@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/CommandLine.h"
+#include "platform/SaveFolderLock.h"
 
 namespace engine {
 class Engine;
@@ -52,6 +53,7 @@ class DesktopApp {
   void DrawFrame(engine::Engine& engine);
   void Shutdown();
 
+  SaveFolderLock folderLock_;
   bool headless_ = false;
   bool sdlStarted_ = false;
   std::unique_ptr<Window> window_;

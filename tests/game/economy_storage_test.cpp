@@ -165,7 +165,7 @@ TEST_F(Storage, CashAndRunEarningsComeBackInBothCultures) {
 // A player who switches the device's language keeps every amount: the stored texts carry the
 // old culture's decimal separator, which the new culture may use to group digits.
 TEST_F(Storage, SaveReadsBackTheSameAfterTheLanguageChanged) {
-  const char* cultures[] = {"tr-TR", "en-US", "de-DE", "fr-FR"};
+  const char* cultures[] = {"tr-TR", "en-US", "de-DE", "fr-FR", "ar-EG", "fa-IR", "de-CH"};
   const engine::Culture point = engine::Culture::FromName("en-US");
   // What a 15-digit text keeps of a value.
   auto kept = [&](double v) {
@@ -219,6 +219,21 @@ TEST(AmountText, ReadsTheCulturesOwnFormsAndLoneForeignSeparators) {
       {"en-US", "1.2.3", std::nullopt},
       {"tr-TR", "abc", std::nullopt},
       {"en-US", "", std::nullopt},
+      // Written under Arabic and Persian: their decimal sign, and digits and minus signs of
+      // their scripts, whatever the reading culture.
+      {"en-US", "1000\u066B5", 1000.5},
+      {"tr-TR", "1000\u066B5", 1000.5},
+      {"ar-EG", "1000\u066B5", 1000.5},
+      {"fa-IR", "1\u066B5E+20", 1.5e20},
+      {"en-US", "\u061C-0\u066B25", -0.25},
+      {"tr-TR", "\u200E\u22120\u066B25", -0.25},
+      {"de-CH", "\u0661\u0660\u0660\u0660\u066B\u0665", 1000.5},
+      {"en-US", "\u06F1\u06F2\u06F3\u066B\u06F4", 123.4},
+      {"tr-TR", "\u0967\u0968.\u0969", 12.3},
+      {"ar-EG", "12.5", 12.5},
+      {"fa-IR", "12,5", 12.5},
+      {"ar-EG", "1\u066C000\u066C000\u066B5", 1000000.5},
+      {"en-US", "1\u066B2\u066B3", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.culture) + " \"" + c.text + "\"");

@@ -1,5 +1,6 @@
 #include "game/economy/TutarMetni.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -7,36 +8,49 @@
 
 namespace game {
 
-namespace {
-
-size_t KacKez(std::string_view metin, std::string_view parca) {
-  if (parca.empty()) return 0;
-  size_t sayi = 0;
-  for (size_t i = metin.find(parca); i != std::string_view::npos;
-       i = metin.find(parca, i + parca.size()))
-    ++sayi;
-  return sayi;
-}
-
-}  // namespace
-
 std::string TutarMetniYaz(double tutar, const engine::Culture& kultur) {
   return engine::text::General(tutar, kultur);
 }
 
 std::optional<double> TutarMetniOku(std::string_view metin, const engine::Culture& kultur) {
-  const std::string& ondalik = kultur.decimalSeparator();
-  if (KacKez(metin, ondalik) == 0) {
-    const std::array<std::string_view, 3> yabancilar{kultur.groupSeparator(), ".", ","};
-    for (std::string_view yabanci : yabancilar) {
-      if (yabanci.empty() || yabanci == ondalik || KacKez(metin, yabanci) != 1) continue;
-      std::string duzeltilmis(metin);
-      duzeltilmis.replace(duzeltilmis.find(yabanci), yabanci.size(), ondalik);
-      if (auto v = engine::text::ParseDouble(duzeltilmis, kultur)) return v;
+  const std::string sade = engine::text::PlainDigits(metin);
+  // The decimal signs and group separators that cultures write: ".", ",", the Arabic "٫" and
+  // "٬", the Swiss "’" and "'", and the culture's own.
+  const std::array<std::string_view, 8> isaretler{kultur.decimalSeparator(),
+                                                  kultur.groupSeparator(),
+                                                  ".",
+                                                  ",",
+                                                  "\u066B",
+                                                  "\u066C",
+                                                  "\u2019",
+                                                  "'"};
+  size_t sayi = 0;
+  size_t yer = 0, uzunluk = 0;
+  for (size_t i = 0; i < sade.size();) {
+    size_t bulunan = 0;
+    for (std::string_view isaret : isaretler) {
+      if (!isaret.empty() && std::string_view(sade).substr(i, isaret.size()) == isaret) {
+        bulunan = std::max(bulunan, isaret.size());
+      }
     }
+    if (bulunan == 0) {
+      ++i;
+      continue;
+    }
+    ++sayi;
+    yer = i;
+    uzunluk = bulunan;
+    i += bulunan;
+  }
+  // Stored texts never hold a group separator, so a lone sign is the decimal sign of the culture
+  // the save was written under (the device's language may have changed since).
+  if (sayi == 1) {
+    std::string duzeltilmis = sade.substr(0, yer) + '.' + sade.substr(yer + uzunluk);
+    static const engine::Culture kNoktali = engine::Culture::Invariant();
+    return engine::text::ParseDouble(duzeltilmis, kNoktali);
   }
   // Anything else as the culture reads numbers, group separators included ("1.000.000").
-  return engine::text::ParseDouble(metin, kultur);
+  return engine::text::ParseDouble(sade, kultur);
 }
 
 }  // namespace game

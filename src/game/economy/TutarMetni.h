@@ -13,9 +13,10 @@ namespace game {
 std::string TutarMetniYaz(double tutar, const engine::Culture& kultur);
 
 // Reads a stored amount text in the culture; nullopt when it is no number. Since stored texts
-// never hold a group separator, a single "." or "," that is not the culture's decimal separator
-// was the decimal separator of the culture the save was written under (the device's language
-// changed since): "1234567.891" read in Turkish stays 1234567.891, not 1234567891.
+// never hold a group separator, a single decimal sign of any culture ("." "," "٫" ...) is the
+// decimal sign of the culture the save was written under (the device's language changed
+// since): "1234567.891" read in Turkish stays 1234567.891, not 1234567891, and "1000٫5"
+// written in Arabic reads 1000.5 everywhere. Digits of any script and any minus sign are taken.
 std::optional<double> TutarMetniOku(std::string_view metin, const engine::Culture& kultur);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/economy/MoneyManager.h"
 #include "game/economy/YatirimManager.h"
+#include "game/interface/KayitUyarisi.h"
 #include "game/market/BorsaManager.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/StatisticsManager.h"
@@ -20,6 +21,7 @@ void BuildManagers(engine::Scene& scene) {
   managers->CreateChild("BorsaManager").AddComponent<BorsaManager>();
   managers->CreateChild("AchievementManager").AddComponent<AchievementManager>();
   scene.CreateObject("NotificationManager").AddComponent<NotificationManager>();
+  managers->CreateChild("KayitUyarisi").AddComponent<KayitUyarisi>();
 }
 
 }  // namespace game
