@@ -84,12 +84,21 @@ TEST_F(Headless, UnusableSaveFolderOrMissingDisplayFailsWithAReason) {
     std::vector<std::pair<std::string, std::string>> env;
     std::string reason;
   };
+  std::string deep = dir_;
+  for (int i = 0; i < 40; ++i) deep += "/" + std::string(200, 'b');
   const std::vector<Case> cases = {
       {{"--headless", "--data-dir", "/proc/zentara-saves"}, {}, "cannot create the save folder"},
       // No X server, no Wayland: the window cannot open, and the message says what to do.
       {{"--data-dir", dir_ + "/window"},
        {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}},
        "--headless"},
+      // No driver asked for: SDL would fall back to one that shows nothing.
+      {{"--data-dir", dir_ + "/nodisplay"},
+       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}},
+       "--headless"},
+      // Far too long a folder name, and one part longer than any file name may be.
+      {{"--headless", "--data-dir", dir_ + "/" + std::string(300, 'a')}, {}, "File name too long"},
+      {{"--headless", "--data-dir", deep}, {}, "File name too long"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reason);

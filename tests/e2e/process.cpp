@@ -1,6 +1,7 @@
 #include "process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,6 +37,7 @@ bool Process::Start(const std::string& program, const std::vector<std::string>& 
       dup2(fd, STDERR_FILENO);
       close(fd);
     }
+    if (uid_ && (setgroups(0, nullptr) != 0 || setgid(gid_) != 0 || setuid(*uid_) != 0)) _exit(126);
     execv(program.c_str(), argv.data());
     _exit(127);
   }

@@ -23,6 +23,11 @@ class Process {
   bool Start(const std::string& program, const std::vector<std::string>& args,
              const std::vector<std::pair<std::string, std::string>>& env = {},
              const std::string& outputPath = "/dev/null");
+  // The next Start runs the program as this user and group (the test must be root).
+  void RunAs(uid_t uid, gid_t gid) {
+    uid_ = uid;
+    gid_ = gid;
+  }
   // Waits up to `seconds`; the exit code (128 + signal when killed), or nullopt on timeout.
   std::optional<int> Wait(double seconds);
   void Signal(int sig);
@@ -36,6 +41,8 @@ class Process {
 
  private:
   pid_t pid_ = -1;
+  std::optional<uid_t> uid_;
+  gid_t gid_ = 0;
 };
 
 // Runs a program to its end (killing it after `seconds`); exit code or nullopt on timeout.

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -166,6 +171,52 @@ TEST_F(Statistics, DamagedTextsLeaveAFreshRecord) {
     auto j = engine::Json::parse(prefs().GetString(StatisticsManager::kKey));
     EXPECT_EQ(j["toplamTiklamaSayisi"], 1);
   }
+}
+
+// A record that cannot be used (valid JSON followed by garbage, one far larger than the game
+// writes, a value of another type) starts the record afresh, and the store keeps a copy of the
+// old text before the next save overwrites it.
+TEST_F(Statistics, UnusableRecordsAreKeptInACopyBeforeTheFreshOneIsSaved) {
+  namespace fs = std::filesystem;
+  std::string dir = (fs::temp_directory_path() / "zentara-stats-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  const std::string path = dir + "/prefs.db";
+  std::string huge = "{";
+  for (int i = 0; i < 100000; ++i) huge += (i ? ",\"m" : "\"m") + std::to_string(i) + "\":1";
+  huge += "}";
+  struct Case {
+    const char* what;
+    std::function<void(engine::PreferenceStore&)> store;
+  };
+  const Case cases[] = {
+      {"garbage after the record",
+       [](auto& p) { p.SetString(StatisticsManager::kKey, "{\"halkaArzSayisi\":3} x"); }},
+      {"a hundred thousand members", [&](auto& p) { p.SetString(StatisticsManager::kKey, huge); }},
+      {"an integer", [](auto& p) { p.SetInt(StatisticsManager::kKey, 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path);
+    {
+      engine::PreferenceStore store(path);
+      store.SetString("Nakit", "250");
+      c.store(store);
+      ASSERT_TRUE(store.Save());
+    }
+    engine.SetPrefs(std::make_unique<engine::PreferenceStore>(path));
+    engine::LogCapture log;
+    LoadGame();
+    EXPECT_TRUE(log.Contains("İstatistik"));
+    EXPECT_EQ(sm().data.halkaArzSayisi, 0);
+    EXPECT_EQ(mm().nakit, 250);
+    sm().VerileriKaydet();
+    ASSERT_FALSE(prefs().copyPath().empty());
+    EXPECT_TRUE(engine::PreferenceStore(prefs().copyPath()).HasKey(StatisticsManager::kKey));
+    auto j = engine::Json::parse(prefs().GetString(StatisticsManager::kKey));
+    EXPECT_EQ(j.size(), kMemberOrder.size());
+    engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
+  }
+  fs::remove_all(dir);
 }
 
 TEST_F(Statistics, FoundingDateOfTheFirstStartInTheCulturesPattern) {

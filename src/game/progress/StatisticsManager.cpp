@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/Culture.h"
@@ -11,6 +12,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Template.h"
 #include "engine/Time.h"
+#include "game/economy/KayitliDeger.h"
 #include "game/economy/MoneyManager.h"
 #include "game/progress/StatItemUI.h"
 
@@ -48,13 +50,24 @@ void StatisticsManager::VerileriKaydet() {
 
 void StatisticsManager::VerileriYukle() {
   if (!engine::PlayerPrefs::HasKey(kKey)) return;
-  std::string metin = engine::PlayerPrefs::GetString(kKey);
-  // A damaged text must not take the game down: the fresh record stays and the next save
-  // replaces the text.
-  engine::Json j = engine::Json::parse(metin, nullptr, /*allow_exceptions=*/false);
+  std::optional<std::string> metin = engine::PlayerPrefs::FindString(kKey);
+  // A damaged record must not take the game down: the fresh record stays, and the store keeps a
+  // copy before the next save replaces the text. A record far larger than any the game writes
+  // is damage too; reading it would stall the start.
+  if (!metin) {
+    KayitliDegerOkunamadi(kKey, "İstatistik kaydı metin değil; yeni kayıt başlatılıyor");
+    return;
+  }
+  if (metin->size() > kEnUzunKayit) {
+    KayitliDegerOkunamadi(kKey, "İstatistik kaydı " + std::to_string(metin->size()) +
+                                    " bayt, hiçbir kayıt bu kadar büyük olmaz; yeni kayıt "
+                                    "başlatılıyor");
+    return;
+  }
+  engine::Json j = engine::Json::parse(*metin, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded() || !j.is_object()) {
-    engine::Log::Warning(std::string("İstatistik kaydı okunamadı, yeni kayıt başlatılıyor: ") +
-                         (metin.size() > 200 ? metin.substr(0, 200) + "..." : metin));
+    KayitliDegerOkunamadi(kKey, "İstatistik kaydı okunamadı, yeni kayıt başlatılıyor: " +
+                                    (metin->size() > 200 ? metin->substr(0, 200) + "..." : *metin));
     return;
   }
   data = StatisticsDataFromJson(j);

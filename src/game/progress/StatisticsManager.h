@@ -17,6 +17,8 @@ class StatisticsManager : public engine::Component {
  public:
   static engine::Ref<StatisticsManager> instance;
   static constexpr const char* kKey = "ZentaraIstatistikleri_V1";
+  // The record the game writes is under 2 KB; a text beyond this is taken for damage.
+  static constexpr size_t kEnUzunKayit = 16 * 1024;
 
   engine::Ref<engine::GameObject> scrollContent;
   engine::Template statItemPrefab;
