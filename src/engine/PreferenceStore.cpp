@@ -10,6 +10,8 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/SqlStatement.h"
+#include "engine/SqlTableShape.h"
 
 namespace engine {
 
@@ -19,21 +21,7 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
     "('int','float','string')), value)";
 
-// Owns one prepared statement.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  sqlite3_stmt* get() const { return stmt_; }
-  explicit operator bool() const { return stmt_ != nullptr; }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
+using Statement = SqlStatement;
 
 bool Exec(sqlite3* db, const char* sql) {
   return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
@@ -51,9 +39,7 @@ std::string ErrorOf(sqlite3* db) {
 }
 
 std::string ColumnText(sqlite3_stmt* s, int col) {
-  const unsigned char* p = sqlite3_column_text(s, col);
-  int n = sqlite3_column_bytes(s, col);
-  return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
+  return SqlStatement::ColumnText(s, col);
 }
 
 // Only these say something about the file itself; every other failure (busy, locked, read-only,
@@ -101,28 +87,11 @@ Health CheckDatabase(sqlite3* db, std::string& why) {
     why = "no prefs table";
     return Health::Damaged;
   }
-  struct Column {
-    const char* name;
-    const char* type;
-    bool notNull;
-    int pk;
-  };
-  static constexpr Column kColumns[] = {
+  static constexpr SqlColumn kColumns[] = {
       {"key", "TEXT", false, 1}, {"type", "TEXT", true, 0}, {"value", "", false, 0}};
-  Statement info(db, "PRAGMA table_info(prefs)");
-  if (!info) return FailureOf(db, why);
-  size_t i = 0;
-  while (sqlite3_step(info.get()) == SQLITE_ROW) {
-    if (i >= std::size(kColumns) || ColumnText(info.get(), 1) != kColumns[i].name ||
-        ColumnText(info.get(), 2) != kColumns[i].type ||
-        (sqlite3_column_int(info.get(), 3) != 0) != kColumns[i].notNull ||
-        sqlite3_column_int(info.get(), 5) != kColumns[i].pk) {
-      why = "prefs table of another shape";
-      return Health::Damaged;
-    }
-    ++i;
-  }
-  if (i != std::size(kColumns)) {
+  std::optional<bool> shape = SqlTableHasShape(db, "prefs", kColumns);
+  if (!shape) return FailureOf(db, why);
+  if (!*shape) {
     why = "prefs table of another shape";
     return Health::Damaged;
   }

@@ -6,9 +6,12 @@
 #include <ctime>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "engine/DateTime.h"
 #include "engine/Log.h"
+#include "engine/SqlStatement.h"
+#include "engine/SqlTableShape.h"
 
 namespace platform {
 
@@ -27,32 +30,10 @@ constexpr const char* kUnfitRows =
     "'integer' OR shown_id < 0 OR shown_id > 4294967295)) OR (shown_on IS NOT NULL AND "
     "typeof(shown_on) != 'text')";
 
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) stmt_ = nullptr;
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  sqlite3_stmt* get() const { return stmt_; }
-  explicit operator bool() const { return stmt_ != nullptr; }
-  void Text(int i, const std::string& s) {
-    sqlite3_bind_text(stmt_, i, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-std::string ColumnText(sqlite3_stmt* s, int col) {
-  const unsigned char* p = sqlite3_column_text(s, col);
-  int n = sqlite3_column_bytes(s, col);
-  return p ? std::string(reinterpret_cast<const char*>(p), static_cast<size_t>(n)) : std::string();
-}
+using engine::SqlStatement;
 
 bool TableExists(sqlite3* db, const char* name) {
-  Statement s(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  SqlStatement s(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
   if (!s) return false;
   sqlite3_bind_text(s.get(), 1, name, -1, SQLITE_STATIC);
   return sqlite3_step(s.get()) == SQLITE_ROW;
@@ -104,38 +85,17 @@ bool ReminderSchedule::Open() {
 }
 
 bool ReminderSchedule::TableIsSound(std::string& why) {
-  struct Column {
-    const char* name;
-    const char* type;
-    bool notNull;
-    int pk;
-  };
-  static constexpr Column kColumns[] = {
+  static constexpr engine::SqlColumn kColumns[] = {
       {"id", "INTEGER", false, 1},       {"channel", "TEXT", true, 0},
       {"title", "TEXT", true, 0},        {"body", "TEXT", true, 0},
       {"icon", "TEXT", true, 0},         {"fire_utc", "INTEGER", true, 0},
       {"shown_id", "INTEGER", false, 0}, {"shown_on", "TEXT", false, 0}};
-  Statement info(db_, "PRAGMA table_info(reminders)");
-  if (!info) {
-    why = sqlite3_errmsg(db_);
+  std::optional<bool> shape = engine::SqlTableHasShape(db_, "reminders", kColumns);
+  if (!shape || !*shape) {
+    why = shape ? "a table of another shape" : sqlite3_errmsg(db_);
     return false;
   }
-  size_t i = 0;
-  while (sqlite3_step(info.get()) == SQLITE_ROW) {
-    if (i >= std::size(kColumns) || ColumnText(info.get(), 1) != kColumns[i].name ||
-        ColumnText(info.get(), 2) != kColumns[i].type ||
-        (sqlite3_column_int(info.get(), 3) != 0) != kColumns[i].notNull ||
-        sqlite3_column_int(info.get(), 5) != kColumns[i].pk) {
-      why = "a table of another shape";
-      return false;
-    }
-    ++i;
-  }
-  if (i != std::size(kColumns)) {
-    why = "a table of another shape";
-    return false;
-  }
-  Statement unfit(db_, kUnfitRows);
+  SqlStatement unfit(db_, kUnfitRows);
   if (!unfit) {
     why = sqlite3_errmsg(db_);
     return false;
@@ -171,23 +131,23 @@ void ReminderSchedule::SetAside(const std::string& why) {
 }
 
 bool ReminderSchedule::Load() {
-  Statement all(db_,
-                "SELECT id, channel, title, body, icon, fire_utc, shown_id, shown_on "
-                "FROM reminders ORDER BY id");
+  SqlStatement all(db_,
+                   "SELECT id, channel, title, body, icon, fire_utc, shown_id, shown_on "
+                   "FROM reminders ORDER BY id");
   if (!all) return false;
   int rc;
   while ((rc = sqlite3_step(all.get())) == SQLITE_ROW) {
     sqlite3_stmt* s = all.get();
     ReminderRow row;
     row.id = sqlite3_column_int64(s, 0);
-    row.channelId = ColumnText(s, 1);
-    row.title = ColumnText(s, 2);
-    row.body = ColumnText(s, 3);
-    row.icon = ColumnText(s, 4);
+    row.channelId = SqlStatement::ColumnText(s, 1);
+    row.title = SqlStatement::ColumnText(s, 2);
+    row.body = SqlStatement::ColumnText(s, 3);
+    row.icon = SqlStatement::ColumnText(s, 4);
     row.fireUtcTicks = sqlite3_column_int64(s, 5);
     if (sqlite3_column_type(s, 6) != SQLITE_NULL)
       row.shownId = static_cast<uint32_t>(sqlite3_column_int64(s, 6));
-    row.shownOn = ColumnText(s, 7);
+    row.shownOn = SqlStatement::ColumnText(s, 7);
     nextId_ = std::max(nextId_, row.id + 1);
     rows_.push_back(std::move(row));
   }
@@ -205,16 +165,16 @@ int64_t ReminderSchedule::Add(ReminderRow row) {
   row.shownId.reset();
   row.shownOn.clear();
   if (db_ != nullptr) {
-    Statement ins(db_,
-                  "INSERT INTO reminders(id, channel, title, body, icon, fire_utc) "
-                  "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    SqlStatement ins(db_,
+                     "INSERT INTO reminders(id, channel, title, body, icon, fire_utc) "
+                     "VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
     bool ok = static_cast<bool>(ins);
     if (ok) {
       sqlite3_bind_int64(ins.get(), 1, row.id);
-      ins.Text(2, row.channelId);
-      ins.Text(3, row.title);
-      ins.Text(4, row.body);
-      ins.Text(5, row.icon);
+      ins.BindText(2, row.channelId);
+      ins.BindText(3, row.title);
+      ins.BindText(4, row.body);
+      ins.BindText(5, row.icon);
       sqlite3_bind_int64(ins.get(), 6, row.fireUtcTicks);
       ok = sqlite3_step(ins.get()) == SQLITE_DONE;
     }
@@ -234,12 +194,12 @@ void ReminderSchedule::MarkShown(int64_t id, uint32_t shownId, const std::string
   it->shownId = shownId;
   it->shownOn = shownOn;
   if (db_ == nullptr) return;
-  Statement upd(db_, "UPDATE reminders SET shown_id = ?2, shown_on = ?3 WHERE id = ?1");
+  SqlStatement upd(db_, "UPDATE reminders SET shown_id = ?2, shown_on = ?3 WHERE id = ?1");
   bool ok = static_cast<bool>(upd);
   if (ok) {
     sqlite3_bind_int64(upd.get(), 1, id);
     sqlite3_bind_int64(upd.get(), 2, shownId);
-    upd.Text(3, shownOn);
+    upd.BindText(3, shownOn);
     ok = sqlite3_step(upd.get()) == SQLITE_DONE;
   }
   if (!ok)
