@@ -15,6 +15,7 @@
 #include "game/interface/YatirimItemUI.h"
 #include "game/scenes/Scenes.h"
 #include "process.h"
+#include "screen_places.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
 #include "ui/RectTransform.h"
@@ -26,16 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Vec2;
 
-Vec2 CentreOf(const engine::GameObject& obj) {
-  auto* rt = obj.GetComponent<ui::RectTransform>();
-  if (!rt) return {-1, -1};
-  Vec2 c[4];
-  rt->GetWorldCorners(c);
-  return (c[0] + c[2]) * 0.5f;
-}
-
-// Where the controls of a fresh game are, in canvas units, read from the game's own screen
-// built here in the test: so the test follows the layout instead of repeating its numbers.
+// Where the controls of a fresh game are, in canvas units.
 struct Places {
   Vec2 tapButton, investmentsButton, firstBuyButton;
   bool ok = false;
@@ -43,39 +35,23 @@ struct Places {
 
 Places ReadPlaces() {
   Places p;
-  engine::Engine engine;
-  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
-  engine.SetCulture(engine::Culture::FromName("en-US"));
-  engine.device().screenWidth = 540;
-  engine.device().screenHeight = 960;
-  game::RegisterScenes(engine.scenes());
-  engine.scenes().LoadSceneNow(game::FirstScene());
-  for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60);
-  engine::Scene* scene = engine.scenes().active();
-  engine::GameObject* tap = scene ? scene->Find("Canvas/AnaButon") : nullptr;
-  engine::GameObject* nav = scene ? scene->Find("Canvas/NavBar/NavButon0") : nullptr;
-  if (!tap || !nav) return p;
-  p.tapButton = CentreOf(*tap);
-  p.investmentsButton = CentreOf(*nav);
-  // Open the panel as a player would and let it slide into place.
-  auto* canvas = scene->Find("Canvas")->GetComponent<ui::Canvas>();
-  canvas->SetScreenSize(540, 960);
-  ui::EventSystem events(&engine.scenes());
-  Vec2 at = canvas->CanvasToScreen(p.investmentsButton);
-  events.PointerDown(at);
-  events.PointerUp(at);
-  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
-  auto* ui = game::UIManager::instance.get();
-  engine::GameObject* list = ui ? ui->yatirimListesiParent.get() : nullptr;
-  if (!list) return p;
-  for (auto& row : list->children()) {
-    if (!row->GetComponent<game::YatirimItemUI>()) continue;
-    if (engine::GameObject* buy = row->Find("SatinAl")) {
-      p.firstBuyButton = CentreOf(*buy);
-      p.ok = true;
+  const std::string nav = "Canvas/NavBar/NavButon0";
+  e2e::WithPanelOpen(nav, [&p, &nav](engine::Scene& scene) {
+    engine::GameObject* tap = scene.Find("Canvas/AnaButon");
+    auto* ui = game::UIManager::instance.get();
+    engine::GameObject* list = ui ? ui->yatirimListesiParent.get() : nullptr;
+    if (!tap || !list) return;
+    p.tapButton = e2e::CentreOf(*tap);
+    p.investmentsButton = e2e::CentreOf(*scene.Find(nav));
+    for (auto& row : list->children()) {
+      if (!row->GetComponent<game::YatirimItemUI>()) continue;
+      if (engine::GameObject* buy = row->Find("SatinAl")) {
+        p.firstBuyButton = e2e::CentreOf(*buy);
+        p.ok = true;
+      }
+      break;
     }
-    break;
-  }
+  });
   return p;
 }
 

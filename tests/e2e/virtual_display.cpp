@@ -226,6 +226,30 @@ std::optional<unsigned> GameWindow::PixelAt(int x, int y) const {
   return result;
 }
 
+std::optional<std::vector<unsigned>> GameWindow::CaptureCanvas(float x, float y, float width,
+                                                               float height) const {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (!CanvasToWindow(x, y + height, left, top) || !CanvasToWindow(x + width, y, right, bottom))
+    return std::nullopt;
+  const X11& x11 = X11::Get();
+  if (!x11.ok() || window_.empty() || right <= left || bottom <= top) return std::nullopt;
+  Display* d = x11.openDisplay(display_.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::vector<unsigned>> result;
+  Window w = std::stoul(window_);
+  const int cw = right - left, ch = bottom - top;
+  if (XImage* img = x11.getImage(d, w, left, top, cw, ch, AllPlanes, ZPixmap)) {
+    std::vector<unsigned> pixels;
+    pixels.reserve(static_cast<size_t>(cw) * ch);
+    for (int py = 0; py < ch; ++py)
+      for (int px = 0; px < cw; ++px) pixels.push_back(XGetPixel(img, px, py) & 0xFFFFFF);
+    XDestroyImage(img);
+    result = std::move(pixels);
+  }
+  x11.closeDisplay(d);
+  return result;
+}
+
 bool GameWindow::Close() {
   const X11& x11 = X11::Get();
   if (!x11.ok() || window_.empty()) return false;

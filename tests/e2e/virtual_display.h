@@ -57,6 +57,10 @@ class GameWindow {
   bool Map();
   // Colour of a window pixel as 0xRRGGBB, read from the X server.
   std::optional<unsigned> PixelAt(int x, int y) const;
+  // Colours (0xRRGGBB, row by row from the top) of the window pixels under a rectangle of the
+  // canvas given by its lower-left corner and size.
+  std::optional<std::vector<unsigned>> CaptureCanvas(float x, float y, float width,
+                                                     float height) const;
   // Presses the window's close button (WM_DELETE_WINDOW).
   bool Close();
   // Exit code once the game ended, or nullopt after `seconds`.
