@@ -2,11 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/Culture.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
+#include "game/market/BorsaManager.h"
 #include "game/scenes/Scenes.h"
 #include "platform/FramePainter.h"
 #include "platform/ImageCache.h"
@@ -67,5 +70,55 @@ void BM_InvestmentsPanelFrame(benchmark::State& state) {
   state.counters["labels"] = static_cast<double>(list.labels.size());
 }
 BENCHMARK(BM_InvestmentsPanelFrame)->Unit(benchmark::kMillisecond);
+
+// The market panel open and slid into place, the game running: every frame is stepped and
+// drawn, the backdrop scrolls and the prices move every two seconds. A frame on which no price
+// moved must not rasterize a label again; the company age is held still so that only the
+// market can change a text.
+void BM_MarketPanelFrame(benchmark::State& state) {
+  Screen s;
+  game::RegisterScenes(s.engine.scenes());
+  s.engine.scenes().LoadSceneNow(game::FirstScene());
+  s.Frames(2);
+  if (auto* ui = game::UIManager::instance.get()) ui->OpenMarket();
+  s.Frames(90);
+  auto* market = game::BorsaManager::instance.get();
+  auto* money = game::MoneyManager::instance.get();
+  if (!market || !money) {
+    state.SkipWithError("the game scene has no market");
+    return;
+  }
+  auto prices = [market] {
+    std::vector<double> p;
+    for (const auto& h : market->borsaHisseleri) p.push_back(h.mevcutFiyat);
+    return p;
+  };
+  int64_t stillFrames = 0, tickFrames = 0, stillRasterized = 0, tickRasterized = 0;
+  for (auto _ : state) {
+    money->toplamOyunSuresi = 0;
+    std::vector<double> before = prices();
+    int64_t texts = s.target.texts().rasterizations();
+    s.engine.Step(1.0f / 60);
+    s.target.Paint(s.engine.scenes());
+    int64_t rasterized = s.target.texts().rasterizations() - texts;
+    if (prices() == before) {
+      ++stillFrames;
+      stillRasterized += rasterized;
+    } else {
+      ++tickFrames;
+      tickRasterized += rasterized;
+    }
+  }
+  const auto& list = s.target.painter().drawList();
+  // Zero is the goal.
+  state.counters["labels_rasterized_per_still_frame"] =
+      stillFrames ? static_cast<double>(stillRasterized) / stillFrames : 0;
+  state.counters["labels_rasterized_per_tick"] =
+      tickFrames ? static_cast<double>(tickRasterized) / tickFrames : 0;
+  state.counters["ticks"] = static_cast<double>(tickFrames);
+  state.counters["quads"] = static_cast<double>(list.quads.size());
+  state.counters["labels"] = static_cast<double>(list.labels.size());
+}
+BENCHMARK(BM_MarketPanelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
