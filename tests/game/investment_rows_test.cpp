@@ -2,6 +2,7 @@
 
 #include "engine/Template.h"
 #include "game/interface/YatirimItemUI.h"
+#include "plain_button_row.h"
 #include "screen_fixture.h"
 #include "ui/Button.h"
 #include "ui/Find.h"
@@ -132,16 +133,7 @@ TEST_F(RowsTest, IconsComeFromThePictureList) {
 TEST_F(RowsTest, FallbackTemplateWithoutARowView) {
   sceneData = [](game::UIManager& ui) {
     ui.yatirimItemPrefab = nullptr;
-    ui.butonPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
-      engine::GameObject& row = parent.CreateChild("Buton");
-      row.AddComponent<ui::RectTransform>();
-      row.AddComponent<ui::Image>();
-      row.AddComponent<ui::Button>();
-      engine::GameObject& img = row.CreateChild("Image");
-      img.AddComponent<ui::RectTransform>();
-      img.AddComponent<ui::Image>();
-      return row;
-    };
+    ui.butonPrefab = PlainButtonRow;
     ui.yatirimIkonListesi = {"pic0"};
   };
   Load();

@@ -10,6 +10,7 @@
 #include "game/market/ButonVerisi.h"
 #include "game/scenes/MainScreenLayout.h"
 #include "market_fixture.h"
+#include "plain_button_row.h"
 #include "ui/Button.h"
 #include "ui/Find.h"
 #include "ui/Image.h"
@@ -120,16 +121,7 @@ TEST_F(MarketRows, APlainButtonRowGetsItsIconAndItsTrade) {
   extraSceneData = [](engine::Scene& scene) {
     auto* ui = scene.root().GetComponentInChildren<game::UIManager>(true);
     ui->yatirimItemPrefab = nullptr;
-    ui->butonPrefab = [](engine::GameObject& parent) -> engine::GameObject& {
-      engine::GameObject& row = parent.CreateChild("Buton");
-      row.AddComponent<ui::RectTransform>();
-      row.AddComponent<ui::Image>();
-      row.AddComponent<ui::Button>();
-      engine::GameObject& img = row.CreateChild("Image");
-      img.AddComponent<ui::RectTransform>();
-      img.AddComponent<ui::Image>();
-      return row;
-    };
+    ui->butonPrefab = PlainButtonRow;
   };
   LoadGame();
   while (list().childCount() > 0) engine::DestroyImmediate(*list().child(0));
