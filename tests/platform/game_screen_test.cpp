@@ -13,6 +13,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/scenes/Scenes.h"
+#include "game/store/StoreManager.h"
 #include "platform/FramePainter.h"
 #include "platform/ImageCache.h"
 #include "platform/TtfTextMeasurer.h"
@@ -110,6 +111,30 @@ TEST_F(GameScreen, CashLabelShowsTheMoneyTextAndSteadyFramesRasterizeNothing) {
   before = target.texts().rasterizations();
   Frames(60);
   EXPECT_EQ(target.texts().rasterizations() - before, 0);
+}
+
+TEST_F(GameScreen, TheStorePanelDrawsItsRowsAndTheBalance) {
+  Frames(2);
+  auto* ui = game::UIManager::instance.get();
+  auto* store = game::StoreManager::instance.get();
+  ASSERT_TRUE(ui && store);
+  ui->OpenStore();
+  Frames(90);
+  Keep("store");
+  const ui::DrawList& list = target.painter().drawList();
+  ASSERT_TRUE(store->goldCoinAnaYazisi);
+  const ui::DrawLabel* balance = Drawn(list, *store->goldCoinAnaYazisi);
+  ASSERT_NE(balance, nullptr);
+  EXPECT_EQ(TextOf(list, *balance), "0 GC");
+  // The first rows are on screen with their titles and prices.
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* view = store->uretilenUIBilesenleri().at(i).get();
+    const ui::DrawLabel* title = Drawn(list, *view->baslikYazisi);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(TextOf(list, *title), store->magazaUrunleri[i].urunAdi);
+    EXPECT_NE(Drawn(list, *view->fiyatYazisi), nullptr);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/scenes/ManagersBuilder.h"
 #include "game/scenes/MarketPanelBuilder.h"
 #include "game/scenes/StatisticsPanelBuilder.h"
+#include "game/scenes/StorePanelBuilder.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ void BuildGameScene(engine::Scene& scene) {
   BuildStatisticsPanel(scene);
   BuildAchievementPanel(scene);
   BuildMarketPanel(scene);
+  BuildStorePanel(scene);
 }
 
 }  // namespace game
