@@ -14,6 +14,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Template.h"
 #include "game/economy/MoneyManager.h"
 #include "game/economy/YatirimManager.h"
 #include "game/progress/StatisticsManager.h"
@@ -50,6 +51,11 @@ struct ScriptedRandom : engine::RandomSource {
   engine::Vec2 InsideUnitCircle() override { return {}; }
 };
 
+// Takes the rewarded-ad manager out of a scene being built, for the paths without one.
+inline void RemoveAdManager(engine::Scene& s) {
+  if (engine::GameObject* o = s.Find("Managers/AdMobManager")) engine::DestroyImmediate(*o);
+}
+
 // The game scene's managers on a fresh engine with an in-memory store, a Turkish culture, a
 // scripted random source and a clock that stands still.
 struct EconomyFixture : ::testing::Test {
@@ -63,6 +69,8 @@ struct EconomyFixture : ::testing::Test {
   std::function<void(engine::Scene&)> extraSceneData;
   // The whole game scene (the main screen included) instead of the managers alone.
   bool wholeGameScene = false;
+  // False: the scene has no rewarded-ad manager.
+  bool withAdManager = true;
 
   EconomyFixture() {
     engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
@@ -78,6 +86,7 @@ struct EconomyFixture : ::testing::Test {
         game::BuildGameScene(s);
       else
         game::BuildManagers(s);
+      if (!withAdManager) RemoveAdManager(s);
       if (extraSceneData) extraSceneData(s);
     });
   }

@@ -130,6 +130,7 @@ TEST_F(Offline, CollectingPaysOnceAndSaves) {
 }
 
 TEST_F(Offline, DoublingWithoutTheAdServicePaysTwiceAtOnce) {
+  withAdManager = false;
   SaveFrom(1000, 1);
   prefs().SetInt("YatL_0", 1);
   LoadAndCheck();
@@ -151,6 +152,7 @@ TEST_F(Offline, DoublingWithoutTheAdServicePaysTwiceAtOnce) {
 }
 
 TEST_F(Offline, DoublingAnOfferNearTheLargestDoublePaysTheLargestFiniteAmount) {
+  withAdManager = false;
   SaveFrom(1000, 1);
   LoadAndCheck();
   mm().nakit = 0;

@@ -12,6 +12,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Template.h"
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/progress/StatisticsManager.h"
@@ -42,6 +43,8 @@ struct OfflinePanel : ::testing::Test {
   Engine engine;
   UIManager* ekran = nullptr;
   ui::Label* durum = nullptr;
+  // False: the scene has no rewarded-ad manager.
+  bool reklamYoneticisi = true;
 
   OfflinePanel() {
     engine.SetCulture(Culture::FromName("tr-TR"));
@@ -49,6 +52,8 @@ struct OfflinePanel : ::testing::Test {
     engine.SetRandom(std::make_unique<SeededRandom>(5));
     engine.scenes().Register(1, "Game", [this](Scene& s) {
       game::BuildManagers(s);
+      if (GameObject* reklam = s.Find("Managers/AdMobManager"); reklam && !reklamYoneticisi)
+        DestroyImmediate(*reklam);
       GameObject& tuval = s.CreateObject("Tuval");
       tuval.AddComponent<ui::RectTransform>();
       tuval.AddComponent<ui::Canvas>();
@@ -138,6 +143,7 @@ TEST_F(OfflinePanel, CollectButtonPaysSavesAndHidesAndASecondPressDoesNothing) {
 }
 
 TEST_F(OfflinePanel, DoubleButtonWithoutTheAdServicePaysTwiceAndHidesWithoutAMessage) {
+  reklamYoneticisi = false;
   Ac(OncesininMetni(600), 1);
   ASSERT_TRUE(panel().activeSelf());
   para().bekleyenOfflineKazanc = 300;  // little enough that no level-up message comes

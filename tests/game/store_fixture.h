@@ -8,6 +8,7 @@
 
 #include "engine/Log.h"
 #include "game/economy_fixture.h"
+#include "game/fake_ad_service.h"
 #include "game/interface/UIManager.h"
 #include "game/store/MagazaItemUI.h"
 #include "game/store/StoreManager.h"
@@ -32,6 +33,8 @@ struct StoreRandom : ScriptedRandom {
 // The game scene's managers with the store, on the economy fixture's engine.
 struct StoreFixture : EconomyFixture {
   StoreRandom* storeRandom = nullptr;
+  // The rewarded-ad service the scene's ad manager finds.
+  AdServiceScope ads;
 
   // Scene data of the store: a status line, the balance label, a list parent and a row
   // template with every reference set.
@@ -90,6 +93,19 @@ struct StoreFixture : EconomyFixture {
   std::string PriceText(size_t i) { return Row(i).fiyatYazisi->text(); }
   // Taps the row's button.
   void Tap(size_t i) { Row(i).satinAlButonu->onClick.Invoke(); }
+  FakeAdService& adService() { return *ads.service; }
+  // An ad is loaded and brought to the manager.
+  void AdArrives() {
+    adService().CompleteLoad();
+    Frames(1);
+  }
+  // Taps a row of the ad path with an ad ready and watches the ad to its end.
+  void TapAndWatch(size_t i) {
+    AdArrives();
+    Tap(i);
+    adService().PlayToTheEnd();
+    Frames(1);
+  }
 
   game::StoreManager& store() { return *game::StoreManager::instance; }
   // Ticks of the local moment now.

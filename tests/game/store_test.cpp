@@ -292,14 +292,17 @@ TEST_F(Store, QuickDrawsUseTheRightsOfTheirWindow) {
   const int64_t start = NowTicks();
   double nakit = mm().nakit;
   for (int i = 0; i < 6; ++i) {
-    Tap(kHizliCekim);
+    TapAndWatch(kHizliCekim);
     clock->Advance(60);
   }
   EXPECT_EQ(store().sonHizliCekimYenilenmeZamani().ticks, start) << "the first draw stamps it";
   EXPECT_EQ(store().kalanHizliCekimHakki, 0);
   EXPECT_EQ(PriceText(kHizliCekim), "İzle (0/6)");
-  EXPECT_DOUBLE_EQ(mm().nakit - nakit, 6 * 180000.0);
-  EXPECT_DOUBLE_EQ(sm().data.toplamKazanilanServet, 6 * 180000.0);
+  // Beside the frames' own passive income.
+  auto drawn = [&] { return mm().nakit - nakit - sm().data.pasifUretimdenGelenNakit; };
+  EXPECT_NEAR(drawn(), 6 * 180000.0, 1e-6);
+  EXPECT_NEAR(sm().data.toplamKazanilanServet - sm().data.pasifUretimdenGelenNakit, 6 * 180000.0,
+              1e-6);
   EXPECT_EQ(sm().data.izlenenToplamReklam, 6);
   EXPECT_EQ(Status(), "30 Dakikalık Gelir Alındı!");
 
@@ -307,7 +310,7 @@ TEST_F(Store, QuickDrawsUseTheRightsOfTheirWindow) {
   Tap(kHizliCekim);
   EXPECT_EQ(Status(), "Limit Dolu! 2s 30dk sonra.");
   EXPECT_EQ(store().kalanHizliCekimHakki, 0);
-  EXPECT_DOUBLE_EQ(mm().nakit - nakit, 6 * 180000.0);
+  EXPECT_NEAR(drawn(), 6 * 180000.0, 1e-6);
 }
 
 TEST_F(Store, TheLimitMessageCountsWholeHoursAndNeverGoesNegative) {
@@ -340,10 +343,10 @@ TEST_F(Store, AQuickDrawMayDropAGoldCoin) {
   LoadGame();
   SetNetwork(true);
   storeRandom->intDraws = {5, 4, 0};
-  Tap(kHizliCekim);
+  TapAndWatch(kHizliCekim);
   EXPECT_EQ(store().goldCoin, 0) << "5 misses";
-  Tap(kHizliCekim);
-  Tap(kHizliCekim);
+  TapAndWatch(kHizliCekim);
+  TapAndWatch(kHizliCekim);
   EXPECT_EQ(store().goldCoin, 2);
   EXPECT_EQ(sm().data.reklamdanDusenGC, 2);
   EXPECT_EQ(sm().data.kazanilanToplamGC, 2);
@@ -352,6 +355,7 @@ TEST_F(Store, AQuickDrawMayDropAGoldCoin) {
 }
 
 TEST_F(Store, TheAdPathWithoutAnAdManagerOrNetworkOrWithVip) {
+  withAdManager = false;
   LoadGame();
   // No network, no VIP: refused with its message.
   SetNetwork(false);

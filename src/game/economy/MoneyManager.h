@@ -90,6 +90,8 @@ class MoneyManager : public engine::Component {
   void OfflineKontrolSistemi();
   engine::Routine OfflineKontrolRutini();
   void NakitEkleVeKaydet(double verilecekPara);
+  // Pays twice the pending offer and clears it.
+  void IkiKatOde();
   void ArkaPlanVeCikisKaydi();
 
   // False until LoadData has run: a save before then would write the defaults over the

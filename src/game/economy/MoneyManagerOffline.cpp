@@ -11,6 +11,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/store/AdMobManager.h"
 #include "ui/Label.h"
 
 namespace game {
@@ -88,11 +89,29 @@ void MoneyManager::OfflineKazanciNormalAl() {
 
 void MoneyManager::OfflineKazanciIkiyeKatla() {
   if (!(bekleyenOfflineKazanc > 0)) return;
-  // Without the rewarded-ad service the doubled amount is paid at once. An offer near the
-  // largest double would double to infinity, which no save can hold: it stays at the largest.
+  if (AdMobManager* reklam = AdMobManager::instance.get()) {
+    // The offer stays open while the ad plays; the reward doubles what is pending then.
+    reklam->OdulluReklamGoster([para = ref<MoneyManager>()] {
+      MoneyManager* m = para.get();
+      if (!m || !(m->bekleyenOfflineKazanc > 0)) return;
+      m->IkiKatOde();
+      if (auto* ui = UIManager::instance.get()) {
+        ui->MesajYaz("<color=#00FF00>Tebrikler! Kazancın 2'ye Katlandı!</color>");
+        ui->OfflinePaneliKapat();
+      }
+    });
+    return;
+  }
+  // Without the rewarded-ad service the doubled amount is paid at once.
+  IkiKatOde();
+  if (auto* ui = UIManager::instance.get()) ui->OfflinePaneliKapat();
+}
+
+void MoneyManager::IkiKatOde() {
+  // An offer near the largest double would double to infinity, which no save can hold: it
+  // stays at the largest.
   NakitEkleVeKaydet(std::fmin(bekleyenOfflineKazanc * 2, std::numeric_limits<double>::max()));
   bekleyenOfflineKazanc = 0;
-  if (auto* ui = UIManager::instance.get()) ui->OfflinePaneliKapat();
 }
 
 void MoneyManager::ArkaPlanVeCikisKaydi() {

@@ -6,6 +6,7 @@
 #include "game/market/BorsaManager.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/store/AdMobManager.h"
 #include "game/store/NotificationManager.h"
 #include "game/store/StoreManager.h"
 
@@ -22,6 +23,7 @@ void BuildManagers(engine::Scene& scene) {
   managers->CreateChild("AchievementManager").AddComponent<AchievementManager>();
   scene.CreateObject("NotificationManager").AddComponent<NotificationManager>();
   managers->CreateChild("KayitUyarisi").AddComponent<KayitUyarisi>();
+  managers->CreateChild("AdMobManager").AddComponent<AdMobManager>();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/store/AdMobManager.h"
 #include "game/store/MagazaGeliri.h"
 #include "game/store/StoreManager.h"
 
@@ -102,6 +103,14 @@ void StoreManager::ReklamYolu(int32_t tip) {
   }
   if (AgErisilemez()) {
     Mesaj("İnternet bağlantısı yok! Ödül için bağlantı gereklidir.");
+    return;
+  }
+  if (AdMobManager* reklam = AdMobManager::instance.get()) {
+    // The grant comes with the reward, and only to this store: a store that is gone by then
+    // gets nothing.
+    reklam->OdulluReklamGoster([magaza = ref<StoreManager>(), tip] {
+      if (StoreManager* m = magaza.get()) m->SatinAlimBasarili(tip);
+    });
     return;
   }
   engine::Log::Warning("AdMobManager sahnede yok! Ödül test amaçlı direkt veriliyor.");
