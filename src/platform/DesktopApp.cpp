@@ -16,16 +16,20 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
+#include "engine/RewardedAdService.h"
 #include "game/scenes/Scenes.h"
 #include "platform/AssetDirectory.h"
 #include "platform/Audio.h"
 #include "platform/DesktopNotificationService.h"
+#include "platform/DesktopRewardedAdService.h"
 #include "platform/FrameLoop.h"
 #include "platform/FramePainter.h"
+#include "platform/HouseAdPresenter.h"
 #include "platform/ImageCache.h"
 #include "platform/InputMapper.h"
 #include "platform/LibnotifyPresenter.h"
 #include "platform/QuitSignals.h"
+#include "platform/ReachabilityWatch.h"
 #include "platform/TextCache.h"
 #include "platform/TtfTextMeasurer.h"
 #include "platform/Window.h"
@@ -97,6 +101,9 @@ int DesktopApp::Run(const LaunchOptions& options) {
 
   engine::GameSettings::SetCurrent(engine::GameSettings::FromFile(
       options.settingsFile.empty() ? AssetFile("settings.json") : options.settingsFile));
+  engine::RewardedAdService::SetCurrent(std::make_shared<DesktopRewardedAdService>(
+      DesktopRewardedAdService::Options::FromSettings(engine::GameSettings::Current()),
+      HouseAdPresenter()));
 
   engine::Engine engine;
   // A player's every run has its own luck; a headless run keeps the engine's fixed seed, so
@@ -116,6 +123,7 @@ int DesktopApp::Run(const LaunchOptions& options) {
     engine.device().screenHeight = kWindowHeight;
     engine.device().safeArea = {0, 0, kWindowWidth, kWindowHeight};
   } else if (!OpenWindow(engine)) {
+    engine::RewardedAdService::SetCurrent(nullptr);
     Shutdown();
     return 1;
   }
@@ -126,6 +134,7 @@ int DesktopApp::Run(const LaunchOptions& options) {
   engine.Quit();
   // The scenes go before the textures and the window they draw with.
   engine.scenes().UnloadAll();
+  engine::RewardedAdService::SetCurrent(nullptr);
   Shutdown();
   return 0;
 }
@@ -189,7 +198,6 @@ void DesktopApp::UpdateDeviceFacts(engine::Engine& engine) {
   d.screenHeight = h;
   // A desktop window has no cut-outs: the safe area is all of it.
   d.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(h)};
-  d.reachability = engine::NetworkReachability::ViaLocalArea;
   // A touch screen SDL knows of; one that only shows itself by its touches counts from then on.
   engine::Input& in = engine.input();
   in.touchscreenPresent = in.touchscreenPresent || SDL_GetNumTouchDevices() > 0;
@@ -247,6 +255,7 @@ void DesktopApp::PollEvents(engine::Engine& engine) {
 
 void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
   FrameLoop loop(headless_);
+  ReachabilityWatch network(engine::GameSettings::Current().Flag("networkUnreachable", false));
   bool wasBackground = false;
   while (true) {
     if (QuitSignals::Received()) engine.RequestQuit();
@@ -268,6 +277,7 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
       wasBackground = false;
     }
 
+    network.Refresh(engine.device(), std::chrono::steady_clock::now());
     engine.Step(loop.BeginFrame(Now()));
     if (headless_) continue;
     DrawFrame(engine);

@@ -12,7 +12,9 @@
 #include "engine/PreferenceStore.h"
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
+#include "game/scenes/HouseAdScreen.h"
 #include "game/scenes/Scenes.h"
+#include "game/store/HouseAd.h"
 #include "game/store/StoreManager.h"
 #include "platform/FramePainter.h"
 #include "platform/ImageCache.h"
@@ -135,6 +137,27 @@ TEST_F(GameScreen, TheStorePanelDrawsItsRowsAndTheBalance) {
     EXPECT_EQ(TextOf(list, *title), store->magazaUrunleri[i].urunAdi);
     EXPECT_NE(Drawn(list, *view->fiyatYazisi), nullptr);
   }
+}
+
+TEST_F(GameScreen, TheHouseAdCoversTheScreenWithItsCountdownAndClose) {
+  Frames(2);
+  // The ad reports its close when the scene goes at the end of the test too.
+  auto closed = std::make_shared<bool>(false);
+  game::HouseAd& ad = game::ShowHouseAd(
+      *engine.scenes().active(), 15, [] {}, [closed] { *closed = true; });
+  Frames(2);
+  Keep("house_ad");
+  const ui::DrawList& list = target.painter().drawList();
+  ASSERT_TRUE(ad.geriSayimYazisi);
+  const ui::DrawLabel* countdown = Drawn(list, *ad.geriSayimYazisi);
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(TextOf(list, *countdown), "Ödül 15 sn sonra");
+  // The game's own cash label is hidden under the veil: the veil's colour covers its middle.
+  auto* ui = game::UIManager::instance.get();
+  ASSERT_TRUE(ui && ui->nakitYazisi);
+  Pixel veil = target.At(target.width() / 2, target.height() / 4);
+  EXPECT_LT(veil.r + veil.g + veil.b, 120) << "dark veil over the screen";
+  EXPECT_FALSE(*closed);
 }
 
 }  // namespace
