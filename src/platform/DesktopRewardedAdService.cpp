@@ -68,8 +68,10 @@ void DesktopRewardedAdService::Work() {
     }
     auto next = std::min_element(pending_.begin(), pending_.end(),
                                  [](auto& a, auto& b) { return a.due < b.due; });
-    if (std::chrono::steady_clock::now() < next->due) {
-      wake_.wait_until(lock, next->due);
+    // A copy: the list may grow, and move, while the wait lets the lock go.
+    const auto due = next->due;
+    if (std::chrono::steady_clock::now() < due) {
+      wake_.wait_until(lock, due);
       continue;
     }
     PendingLoad load = std::move(*next);
