@@ -203,7 +203,7 @@ TEST_F(StoreTimers, TheLastQuickDrawSetsTheReminderForWhenTheRightsComeBack) {
   StoreRights(1, 1 * kSaat);
   LoadGame();
   SetNetwork(true);
-  Tap(kHizliCekim);
+  TapAndWatch(kHizliCekim);
   ASSERT_EQ(store().kalanHizliCekimHakki, 0);
   std::vector<double> got = RightsReminders();
   ASSERT_EQ(got.size(), 1u);
