@@ -1,9 +1,12 @@
+#include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "PairedFrames.h"
 #include "engine/Culture.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
@@ -18,8 +21,10 @@
 #include "platform/TtfTextMeasurer.h"
 
 // Rendered frames with SDL's software renderer into a 540 x 960 surface (the window's default
-// size), so they run on any machine, CI included. Only drawing is measured: the logic frame has
-// its own benchmark.
+// size), so they run on any machine, CI included. Only drawing is measured (the logic frame has
+// its own benchmark), against the baseline of an empty frame of the same renderer and target:
+// clear and finish. Between two frames the game steps and earns, so the cash line changes in
+// every frame while the rest stays.
 namespace {
 
 struct Screen {
@@ -37,39 +42,73 @@ struct Screen {
   }
   ~Screen() { ui::TextMeasurer::SetCurrent(nullptr); }
 
+  void LoadGame() {
+    game::RegisterScenes(engine.scenes());
+    engine.scenes().LoadSceneNow(game::kGameScene);
+    Frames(2);
+  }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {
       engine.Step(1.0f / 60);
       target.Paint(engine.scenes());
     }
   }
+  // The least a frame can cost on this target.
+  void EmptyFrame() {
+    SDL_SetRenderDrawColor(target.renderer(), 11, 22, 48, 255);
+    SDL_RenderClear(target.renderer());
+    target.Flush();
+  }
+  void Measure(benchmark::State& state) {
+    int64_t before = target.texts().rasterizations();
+    int64_t painted = 0;
+    bench::RunPaired(
+        state,
+        [&] {
+          target.Paint(engine.scenes());
+          if (!target.painter().damage().empty()) ++painted;
+        },
+        [&] { EmptyFrame(); },
+        [&] {
+          // Income every frame, so the cash line changes in each one.
+          if (auto* m = game::MoneyManager::instance.get()) m->nakit = m->nakit * 1.01 + 100;
+          engine.Step(1.0f / 60);
+        });
+    const auto& list = target.painter().drawList();
+    double n = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["labels_rasterized_per_frame"] =
+        static_cast<double>(target.texts().rasterizations() - before) / n;
+    state.counters["frames_repainted"] = static_cast<double>(painted) / n;
+    state.counters["quads"] = static_cast<double>(list.quads.size());
+    state.counters["labels"] = static_cast<double>(list.labels.size());
+  }
 };
 
 // The same renderer and target with nothing on them: the cost of clearing and finishing.
 void BM_EmptyFrame(benchmark::State& state) {
   Screen s;
-  for (auto _ : state) s.target.Paint(s.engine.scenes());
+  for (auto _ : state) s.EmptyFrame();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+// The main screen in play.
+void BM_MainScreenFrame(benchmark::State& state) {
+  Screen s;
+  s.LoadGame();
+  s.Frames(90);
+  s.Measure(state);
+}
+BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The game scene with the investments panel open and slid into place.
 void BM_InvestmentsPanelFrame(benchmark::State& state) {
   Screen s;
-  game::RegisterScenes(s.engine.scenes());
-  s.engine.scenes().LoadSceneNow(game::FirstScene());
-  s.Frames(2);
+  s.LoadGame();
   if (auto* ui = game::UIManager::instance.get()) ui->OpenInvestments();
   s.Frames(90);
-  int64_t before = s.target.texts().rasterizations();
-  for (auto _ : state) s.target.Paint(s.engine.scenes());
-  const auto& list = s.target.painter().drawList();
-  // Zero is the goal: a steady screen keeps every label's texture.
-  state.counters["labels_rasterized_per_frame"] = benchmark::Counter(
-      static_cast<double>(s.target.texts().rasterizations() - before) / state.iterations());
-  state.counters["quads"] = static_cast<double>(list.quads.size());
-  state.counters["labels"] = static_cast<double>(list.labels.size());
+  s.Measure(state);
 }
-BENCHMARK(BM_InvestmentsPanelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InvestmentsPanelFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The market panel open and slid into place, the game running: every frame is stepped and
 // drawn, the backdrop scrolls and the prices move every two seconds. A frame on which no price

@@ -222,6 +222,7 @@ void DesktopApp::PollEvents(engine::Engine& engine) {
         // The driver lost the textures: load and rasterize everything again.
         images_->Clear();
         texts_->Clear();
+        painter_->Invalidate();
         break;
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
@@ -238,6 +239,10 @@ void DesktopApp::PollEvents(engine::Engine& engine) {
           case SDL_WINDOWEVENT_SIZE_CHANGED:
           case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             UpdateDeviceFacts(engine);
+            break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            // The window system lost what the window showed: draw and present it all again.
+            painter_->Invalidate();
             break;
           case SDL_WINDOWEVENT_CLOSE:
             engine.RequestQuit();
@@ -289,8 +294,8 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
 void DesktopApp::DrawFrame(engine::Engine& engine) {
   int w, h;
   window_->PixelSize(w, h);
-  painter_->Paint(engine.scenes(), w, h);
-  SDL_RenderPresent(window_->renderer());
+  // A still screen presents nothing: the window keeps showing the last frame.
+  if (painter_->Paint(engine.scenes(), w, h)) SDL_RenderPresent(window_->renderer());
   // The on-screen keyboard and IME only while a field waits for typing.
   bool wantText = events_->wantsTextInput();
   if (wantText != static_cast<bool>(SDL_IsTextInputActive())) {

@@ -1,21 +1,86 @@
 #include "platform/FramePainter.h"
 
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
 #include "platform/TextCache.h"
 #include "ui/Canvas.h"
 
 namespace platform {
 
 FramePainter::FramePainter(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
-    : renderer_(renderer, images, texts), texts_(texts) {}
+    : sdl_(renderer), renderer_(renderer, images, texts), texts_(texts) {
+  SDL_RendererInfo info;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+    keepsPixels_ = info.name && std::strcmp(info.name, "software") == 0;
+    noFrame_ = (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0;
+  }
+}
 
-void FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
+FramePainter::~FramePainter() {
+  if (frame_) SDL_DestroyTexture(frame_);
+}
+
+void FramePainter::Invalidate() {
+  tracker_.Invalidate();
+  // The texture may be gone with the device; it is made again.
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = nullptr;
+}
+
+bool FramePainter::EnsureFrame(int width, int height) {
+  if (frame_ && frameWidth_ == width && frameHeight_ == height) return true;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!frame_) {
+    engine::Log::Warning(std::string("render: no texture to keep the frame in (") + SDL_GetError() +
+                         "); every frame is drawn whole");
+    noFrame_ = true;
+    return false;
+  }
+  SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  frameWidth_ = width;
+  frameHeight_ = height;
+  tracker_.Invalidate();
+  return true;
+}
+
+bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
   canvases_.clear();
   ui::Canvas::Collect(scenes, canvases_);
   list_.Clear();
   for (ui::Canvas* canvas : canvases_) ui::BuildDrawList(*canvas, width, height, list_);
-  renderer_.Clear(kBackground);
-  renderer_.Draw(list_);
+  damage_.clear();
+  if (noFrame_ || width <= 0 || height <= 0 || !EnsureFrame(width, height)) {
+    renderer_.Clear(kBackground);
+    renderer_.Draw(list_);
+    texts_.EndFrame();
+    damage_.push_back({0, 0, width, height});
+    return true;
+  }
+  renderer_.Measure(list_, items_);
+  damage_ = tracker_.Update(items_, width, height);
+  if (damage_.empty()) {
+    texts_.EndFrame();
+    return false;
+  }
+  SDL_SetRenderTarget(sdl_, frame_);
+  for (const PixelBox& box : damage_) renderer_.Repaint(list_, items_, box, kBackground);
+  SDL_SetRenderTarget(sdl_, nullptr);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  if (keepsPixels_) {
+    for (const PixelBox& box : damage_) {
+      SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+      SDL_RenderCopy(sdl_, frame_, &r, &r);
+    }
+  } else {
+    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+  }
   texts_.EndFrame();
+  return true;
 }
 
 }  // namespace platform

@@ -3,10 +3,13 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "platform/DamageTracker.h"
+#include "platform/PixelBox.h"
 #include "platform/Renderer.h"
 #include "ui/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 class SceneManager;
@@ -23,23 +26,47 @@ class TextCache;
 // Draws one frame of every canvas the scenes hold: background colour, then each canvas's draw
 // list in sorting order. The window and the offscreen target of tests share it, so both draw
 // exactly what the player sees.
+//
+// The frame is kept in a picture of its own between frames, and only what changed since the last
+// one is repainted there (DamageTracker); then the changed part reaches the renderer's target.
+// A frame where nothing changed draws nothing at all.
 class FramePainter {
  public:
   // Behind everything: the letterbox bars, and the whole window until a screen draws itself.
   static constexpr engine::Color kBackground{0x0B / 255.0f, 0x16 / 255.0f, 0x30 / 255.0f, 1};
 
   FramePainter(SDL_Renderer* renderer, ImageCache& images, TextCache& texts);
+  ~FramePainter();
+  FramePainter(const FramePainter&) = delete;
+  FramePainter& operator=(const FramePainter&) = delete;
 
-  // Builds the draw lists for a target of width x height pixels and draws them.
-  void Paint(engine::SceneManager& scenes, int width, int height);
-  // What the last Paint drew.
+  // Builds the draw lists for a target of width x height pixels and draws what changed. False
+  // when nothing did: the target still shows this frame, and a window need not present it.
+  bool Paint(engine::SceneManager& scenes, int width, int height);
+  // The next Paint draws everything again (textures or the target's pixels were lost).
+  void Invalidate();
+  // What the last Paint drew, and the boxes it repainted (empty when nothing changed).
   const ui::DrawList& drawList() const { return list_; }
+  const std::vector<PixelBox>& damage() const { return damage_; }
+  // Whether the target keeps its pixels from one frame to the next (the software renderer's
+  // surface), so only the changed boxes are copied to it; otherwise the whole frame is.
+  bool targetKeepsPixels() const { return keepsPixels_; }
 
  private:
+  bool EnsureFrame(int width, int height);
+
+  SDL_Renderer* sdl_;
   Renderer renderer_;
   TextCache& texts_;
   std::vector<ui::Canvas*> canvases_;
   ui::DrawList list_;
+  std::vector<DamageTracker::Item> items_;
+  DamageTracker tracker_;
+  std::vector<PixelBox> damage_;
+  SDL_Texture* frame_ = nullptr;  // the kept picture of the screen
+  int frameWidth_ = 0, frameHeight_ = 0;
+  bool keepsPixels_ = false;
+  bool noFrame_ = false;  // the renderer cannot draw into a texture: every frame draws it all
 };
 
 }  // namespace platform

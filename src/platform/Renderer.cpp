@@ -16,6 +16,54 @@ Uint8 ToByte(float v) {
   return static_cast<Uint8>(v * 255.0f + 0.5f);
 }
 
+// Run textures wider than the layout measured are shrunk into their box; centred vertically
+// in the run's line box, along the label's own down axis.
+SDL_FRect RunDestination(const ui::DrawLabel& label, const ui::DrawTextRun& run,
+                         const TextCache::RunTexture& t, float sinA, float cosA) {
+  float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+  float boxW = run.width * label.scaleX;
+  if (boxW > 0 && w > boxW + 0.5f) {
+    h *= boxW / w;
+    w = boxW;
+  }
+  float dy = (run.height * label.scaleY - h) * 0.5f;
+  return SDL_FRect{run.position.x - dy * sinA, run.position.y + dy * cosA, w, h};
+}
+
+// How far a label's outline reaches past its glyphs, in pixels.
+float RimOf(const ui::DrawLabel& label) {
+  return label.outlineWidth > 0 ? std::max(1.0f, label.outlineWidth * label.scaleY) : 0;
+}
+
+// Hash of the bytes of what decides a command's pixels.
+struct Look {
+  uint64_t h = 1469598103934665603ull;
+  template <class T>
+  void Add(const T& v) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+  }
+  void Add(std::string_view s) {
+    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
+    Add(s.size());
+  }
+  void Add(const ui::ClipRect& c) {
+    Add(c.enabled);
+    if (c.enabled) Add(ClipKey{c.x, c.y, c.width, c.height});
+  }
+  struct ClipKey {
+    float x, y, w, h;
+  };
+};
+
+// Pixels that a box of float corners can touch (rounding and filtering included).
+PixelBox Around(float x0, float y0, float x1, float y1) {
+  if (!std::isfinite(x0 + y0 + x1 + y1)) return {};
+  auto lo = [](float v) { return static_cast<int>(std::floor(std::max(v, -1e6f))) - 1; };
+  auto hi = [](float v) { return static_cast<int>(std::ceil(std::min(v, 1e6f))) + 1; };
+  return {lo(x0), lo(y0), hi(x1), hi(y1)};
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
@@ -27,6 +75,7 @@ Renderer::Renderer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
 void Renderer::Clear(engine::Color c) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   clip_ = {};
+  clipSet_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   SDL_RenderClear(renderer_);
@@ -35,29 +84,132 @@ void Renderer::Clear(engine::Color c) {
 
 void Renderer::Draw(const ui::DrawList& list) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const ui::DrawCommand& cmd : list.commands) {
-    if (cmd.kind == ui::DrawCommand::Kind::Quad) {
-      if (cmd.index < list.quads.size()) DrawQuad(list.quads[cmd.index]);
-    } else if (cmd.index < list.labels.size()) {
-      DrawLabel(list.labels[cmd.index], list);
-    }
-  }
+  for (const ui::DrawCommand& cmd : list.commands) DrawCommand(cmd, list);
   SetClip({});
 }
 
-void Renderer::SetClip(const ui::ClipRect& clip) {
-  if (clip == clip_) return;
-  clip_ = clip;
-  if (!clip.enabled) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
+void Renderer::DrawCommand(const ui::DrawCommand& cmd, const ui::DrawList& list) {
+  if (cmd.kind == ui::DrawCommand::Kind::Quad) {
+    if (cmd.index < list.quads.size()) DrawQuad(list.quads[cmd.index]);
+  } else if (cmd.index < list.labels.size()) {
+    DrawLabel(list.labels[cmd.index], list);
   }
+}
+
+void Renderer::Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out) {
+  out.clear();
+  out.reserve(list.commands.size());
+  for (const ui::DrawCommand& cmd : list.commands) {
+    DamageTracker::Item& item = out.emplace_back();
+    Look look;
+    PixelBox box;
+    if (cmd.kind == ui::DrawCommand::Kind::Quad) {
+      if (cmd.index >= list.quads.size()) continue;
+      const ui::DrawQuad& q = list.quads[cmd.index];
+      if (q.vertexCount < 3 || q.color.a <= 0) continue;
+      look.Add(q.texture);
+      look.Add(TextureOf(q));
+      look.Add(q.color);
+      look.Add(q.vertexCount);
+      float x0 = q.vertices[0].position.x, x1 = x0;
+      float y0 = q.vertices[0].position.y, y1 = y0;
+      for (int i = 0; i < q.vertexCount && i < 7; ++i) {
+        look.Add(q.vertices[i]);
+        x0 = std::min(x0, q.vertices[i].position.x);
+        x1 = std::max(x1, q.vertices[i].position.x);
+        y0 = std::min(y0, q.vertices[i].position.y);
+        y1 = std::max(y1, q.vertices[i].position.y);
+      }
+      look.Add(q.clip);
+      box = Around(x0, y0, x1, y1);
+      if (q.clip.enabled) box = box.Intersect(ClipBox(q.clip));
+    } else {
+      if (cmd.index >= list.labels.size()) continue;
+      const ui::DrawLabel& label = list.labels[cmd.index];
+      if (label.runCount == 0 || label.alpha <= 0) continue;
+      if (label.firstRun + static_cast<size_t>(label.runCount) > list.runs.size()) continue;
+      look.Add(label.labelId);
+      look.Add(label.version);
+      look.Add(label.alpha);
+      look.Add(label.tint);
+      look.Add(label.scaleX);
+      look.Add(label.scaleY);
+      look.Add(label.rotation);
+      look.Add(label.clip);
+      look.Add(label.outlineWidth);
+      look.Add(label.outline);
+      const float rim = RimOf(label);
+      const auto& textures = texts_.Get(label, list);
+      double rad = label.rotation * M_PI / 180.0;
+      float sinA = static_cast<float>(std::sin(rad)), cosA = static_cast<float>(std::cos(rad));
+      for (uint32_t i = 0; i < label.runCount && i < textures.size(); ++i) {
+        const ui::DrawTextRun& run = list.runs[label.firstRun + i];
+        const TextCache::RunTexture& t = textures[i];
+        look.Add(run.color);
+        look.Add(run.position);
+        look.Add(run.pixelSize);
+        look.Add(t.texture);
+        if (!t.texture) continue;
+        SDL_FRect d = RunDestination(label, run, t, sinA, cosA);
+        // The corners of the run turned about its top-left, as the copy turns it.
+        float xs[4] = {0, d.w, d.w, 0}, ys[4] = {0, 0, d.h, d.h};
+        float bx0 = d.x, bx1 = d.x, by0 = d.y, by1 = d.y;
+        for (int k = 0; k < 4; ++k) {
+          float x = d.x + xs[k] * cosA - ys[k] * sinA, y = d.y + xs[k] * sinA + ys[k] * cosA;
+          bx0 = std::min(bx0, x);
+          bx1 = std::max(bx1, x);
+          by0 = std::min(by0, y);
+          by1 = std::max(by1, y);
+        }
+        box = box.Union(Around(bx0 - rim, by0 - rim, bx1 + rim, by1 + rim));
+      }
+      if (label.clip.enabled) box = box.Intersect(ClipBox(label.clip));
+    }
+    item.look = look.h;
+    item.box = box.empty() ? PixelBox{} : box;
+  }
+}
+
+void Renderer::Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
+                       const PixelBox& area, engine::Color background) {
+  if (area.empty()) return;
+  limited_ = true;
+  area_ = area;
+  clipSet_ = false;
+  SetClip({});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                         ToByte(background.b), ToByte(background.a));
+  SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+  SDL_RenderFillRect(renderer_, &r);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  for (size_t i = 0; i < list.commands.size() && i < items.size(); ++i)
+    if (items[i].box.Overlaps(area)) DrawCommand(list.commands[i], list);
+  limited_ = false;
+  clipSet_ = false;
+  SetClip({});
+}
+
+PixelBox Renderer::ClipBox(const ui::ClipRect& clip) {
   // Whole pixels that the clip covers at least half of, as the rasterizer's pixel centres do.
   int x0 = static_cast<int>(std::lround(clip.x));
   int y0 = static_cast<int>(std::lround(clip.y));
   int x1 = static_cast<int>(std::lround(clip.x + clip.width));
   int y1 = static_cast<int>(std::lround(clip.y + clip.height));
-  SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  return {x0, y0, std::max(x0, x1), std::max(y0, y1)};
+}
+
+void Renderer::SetClip(const ui::ClipRect& clip) {
+  if (clipSet_ && clip == clip_) return;
+  clip_ = clip;
+  clipSet_ = true;
+  if (!clip.enabled && !limited_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  PixelBox b = clip.enabled ? ClipBox(clip) : area_;
+  if (limited_) b = b.Intersect(area_);
+  SDL_Rect r{b.x0, b.y0, std::max(0, b.x1 - b.x0), std::max(0, b.y1 - b.y0)};
   if (r.w == 0 || r.h == 0) {
     // Some SDL releases take an empty clip rectangle as "no clipping"; clip to a pixel off
     // the target instead.
@@ -69,14 +221,7 @@ void Renderer::SetClip(const ui::ClipRect& clip) {
 void Renderer::DrawQuad(const ui::DrawQuad& q) {
   if (q.vertexCount < 3 || q.color.a <= 0) return;
   SetClip(q.clip);
-  SDL_Texture* texture = nullptr;
-  if (!q.texture.empty()) {
-    // Draw size: the element's rectangle, for sharp pictures.
-    float w = (q.corners[2] - q.corners[1]).length();
-    float h = (q.corners[0] - q.corners[1]).length();
-    texture =
-        images_.Get(q.texture, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
-  }
+  SDL_Texture* texture = TextureOf(q);
   SDL_Color color{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
   if (DrawUprightQuad(q, texture, color)) return;
   vertices_.clear();
@@ -94,6 +239,14 @@ void Renderer::DrawQuad(const ui::DrawQuad& q) {
   }
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
+}
+
+SDL_Texture* Renderer::TextureOf(const ui::DrawQuad& q) {
+  if (q.texture.empty()) return nullptr;
+  // Draw size: the element's rectangle, for sharp pictures.
+  float w = (q.corners[2] - q.corners[1]).length();
+  float h = (q.corners[0] - q.corners[1]).length();
+  return images_.Get(q.texture, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
 }
 
 bool Renderer::DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_Color color) {
@@ -173,7 +326,7 @@ void Renderer::DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list) {
   double rad = angle * M_PI / 180.0;
   float sinA = static_cast<float>(std::sin(rad)), cosA = static_cast<float>(std::cos(rad));
   // The outline is the white glyphs stamped in its colour around each run, under every run.
-  float rim = label.outlineWidth > 0 ? std::max(1.0f, label.outlineWidth * label.scaleY) : 0;
+  float rim = RimOf(label);
   const float d = rim * 0.7071f;
   const SDL_FPoint rimSteps[8] = {{-rim, 0}, {rim, 0}, {0, -rim}, {0, rim},
                                   {-d, -d},  {d, -d},  {-d, d},   {d, d}};
@@ -195,15 +348,7 @@ void Renderer::DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list) {
       // A font rasterized at a whole pixel size, hinted, can come out wider than the layout
       // measured the run; shrunk back into its box it leaves the next run its place, and the
       // blank between the two stays.
-      float w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-      float boxW = run.width * label.scaleX;
-      if (boxW > 0 && w > boxW + 0.5f) {
-        h *= boxW / w;
-        w = boxW;
-      }
-      // Centred vertically in the run's line box, along the label's own down axis.
-      float dy = (run.height * label.scaleY - h) * 0.5f;
-      SDL_FRect dst{run.position.x - dy * sinA, run.position.y + dy * cosA, w, h};
+      SDL_FRect dst = RunDestination(label, run, t, sinA, cosA);
       for (int k = 0; k < (outline ? 8 : 1); ++k) {
         SDL_FRect at = dst;
         if (outline) at.x += rimSteps[k].x, at.y += rimSteps[k].y;

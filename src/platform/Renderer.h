@@ -5,6 +5,8 @@
 #include <SDL.h>
 
 #include "engine/Math.h"
+#include "platform/DamageTracker.h"
+#include "platform/PixelBox.h"
 #include "ui/DrawList.h"
 
 namespace platform {
@@ -22,6 +24,13 @@ class Renderer {
   // Fills the whole target with a colour (the letterbox bars and anything the canvas leaves).
   void Clear(engine::Color color);
   void Draw(const ui::DrawList& list);
+  // Where each command of the list lands on the target and a hash of everything that decides
+  // its pixels (textures included), in drawing order: what damage tracking compares.
+  void Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out);
+  // Repaints one area: fills it with the colour, then draws the commands that reach it (items
+  // from Measure of this list), clipped to it.
+  void Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
+               const PixelBox& area, engine::Color background);
 
   SDL_Renderer* sdl() const { return renderer_; }
 
@@ -31,12 +40,18 @@ class Renderer {
   // texture repeats). False when the quad is not such a rectangle.
   bool DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_Color color);
   void DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list);
+  void DrawCommand(const ui::DrawCommand& cmd, const ui::DrawList& list);
+  SDL_Texture* TextureOf(const ui::DrawQuad& q);
   void SetClip(const ui::ClipRect& clip);
+  static PixelBox ClipBox(const ui::ClipRect& clip);
 
   SDL_Renderer* renderer_;
   ImageCache& images_;
   TextCache& texts_;
   ui::ClipRect clip_;
+  bool clipSet_ = false;
+  bool limited_ = false;  // drawing only inside area_
+  PixelBox area_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
 };

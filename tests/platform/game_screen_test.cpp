@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -273,6 +274,113 @@ TEST_F(GameScreen, TopStripLabelsFitTheirBoxesForAnyValue) {
       EXPECT_LE(l.textSize().x, box.x + 0.5f) << l.text();
       EXPECT_LE(l.textSize().y, box.y + 0.5f) << l.text();
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The painter repaints only what changed; what it keeps must be what a whole repaint draws.
+class RepaintedScreen : public GameScreen {
+ protected:
+  std::vector<Pixel> Grab() const {
+    std::vector<Pixel> out;
+    out.reserve(size_t(target.width()) * target.height());
+    for (int y = 0; y < target.height(); ++y)
+      for (int x = 0; x < target.width(); ++x) out.push_back(target.At(x, y));
+    return out;
+  }
+  // Pixels where the kept frame differs from the same frame drawn whole, and where they are.
+  // A picture drawn scaled samples a texel apart where a repaint cut it, so a thin seam along a
+  // hard edge may differ; what was left stale (text, a coin, a panel) is a patch, and a pixel
+  // counts when most of its neighbours differ too.
+  ::testing::AssertionResult MatchesAWholeRepaint(const char* when) {
+    std::vector<Pixel> kept = Grab();
+    Keep(std::string(when) + " (kept)");
+    target.painter().Invalidate();
+    target.Paint(engine.scenes());
+    Keep(std::string(when) + " (whole)");
+    std::vector<Pixel> whole = Grab();
+    const int w = target.width(), h = target.height();
+    auto differs = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= w || y >= h) return false;
+      size_t i = size_t(y) * w + x;
+      return !Near(kept[i], whole[i], 24);
+    };
+    int differing = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (!differs(x, y)) continue;
+        int around = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) around += (dx || dy) && differs(x + dx, y + dy);
+        if (around < 5) continue;
+        ++differing;
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << when << ": " << differing << " stale pixels in (" << x0
+                                         << ", " << y0 << ") - (" << x1 << ", " << y1 << ")";
+  }
+};
+
+TEST_F(RepaintedScreen, AChangedLabelIsRepaintedAndNothingStaysStale) {
+  Frames(2);
+  auto* ui = game::UIManager::instance.get();
+  auto* money = game::MoneyManager::instance.get();
+  ASSERT_TRUE(ui && money && ui->nakitYazisi);
+  Frames(30);
+  EXPECT_TRUE(MatchesAWholeRepaint("the main screen"));
+
+  // A still screen repaints nothing.
+  Frames(1);
+  Frames(1);
+  EXPECT_TRUE(target.painter().damage().empty());
+
+  // New cash: the cash label is repainted, and only a small part of the screen with it.
+  money->nakit = 98765432.0;
+  int repainted = 0;
+  bool cashCovered = false;
+  for (int i = 0; i < 12 && !cashCovered; ++i) {
+    Frames(1);
+    const ui::DrawLabel* cash = Drawn(target.painter().drawList(), *ui->nakitYazisi);
+    ASSERT_NE(cash, nullptr);
+    for (const platform::PixelBox& b : target.painter().damage()) {
+      repainted += int(b.area());
+      engine::Vec2 mid = (cash->corners[0] + cash->corners[2]) * 0.5f;
+      if (mid.x >= b.x0 && mid.x < b.x1 && mid.y >= b.y0 && mid.y < b.y1) cashCovered = true;
+    }
+  }
+  EXPECT_TRUE(cashCovered) << "the cash label changed and was not repainted";
+  EXPECT_LT(repainted, target.width() * target.height() / 4);
+  EXPECT_TRUE(MatchesAWholeRepaint("after the cash changed"));
+
+  // Panels slide, windows open and close, effects come and go: at every stage the kept frame is
+  // the frame.
+  struct Stage {
+    const char* name;
+    std::function<void()> act;
+    int frames;
+  } stages[] = {
+      {"the investments panel half open", [&] { ui->OpenInvestments(); }, 6},
+      {"the investments panel open", [] {}, 90},
+      {"the panel half closed", [&] { ui->ClosePanel(); }, 6},
+      {"the panel closed", [] {}, 90},
+      {"the statistics window open", [&] { ui->IstatistikPaneliniAcKapat(); }, 60},
+      {"the statistics window closed", [&] { ui->IstatistikPaneliniAcKapat(); }, 60},
+      {"coins and tap texts flying",
+       [&] {
+         ui->JackpotEfektiniTetikleDisaridan();
+         for (int i = 0; i < 5; ++i) ui->EfektOlustur(1000.0 * (i + 1));
+       },
+       20},
+      {"every effect ended", [] {}, 240},
+  };
+  for (auto& s : stages) {
+    s.act();
+    Frames(s.frames);
+    EXPECT_TRUE(MatchesAWholeRepaint(s.name));
   }
 }
 
