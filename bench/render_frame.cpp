@@ -62,11 +62,16 @@ struct Screen {
   void Measure(benchmark::State& state) {
     int64_t before = target.texts().rasterizations();
     int64_t painted = 0;
+    double paintedSeconds = 0;
     bench::RunPaired(
         state,
         [&] {
+          double t0 = bench::ProcessCpuSeconds();
           target.Paint(engine.scenes());
-          if (!target.painter().damage().empty()) ++painted;
+          if (!target.painter().damage().empty()) {
+            ++painted;
+            paintedSeconds += bench::ProcessCpuSeconds() - t0;
+          }
         },
         [&] { EmptyFrame(); },
         [&] {
@@ -79,6 +84,8 @@ struct Screen {
     state.counters["labels_rasterized_per_frame"] =
         static_cast<double>(target.texts().rasterizations() - before) / n;
     state.counters["frames_repainted"] = static_cast<double>(painted) / n;
+    // A frame where labels changed, on its own: what a repaint of them costs.
+    state.counters["repainted_frame_us"] = painted ? paintedSeconds / painted * 1e6 : 0;
     state.counters["quads"] = static_cast<double>(list.quads.size());
     state.counters["labels"] = static_cast<double>(list.labels.size());
   }
