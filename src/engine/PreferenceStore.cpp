@@ -203,7 +203,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& why) {
   int rc =
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return failed();
-  // Opening may wait a little for another holder; a flush never does (see Save).
+  // Opening may wait a little for another holder; a flush waits a few milliseconds at most.
   sqlite3_busy_timeout(db_, 1000);
   sqlite3_extended_result_codes(db_, 1);
   if (Health h = CheckDatabase(db_, why); h != Health::Ok)
@@ -225,7 +225,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& why) {
     Exec(db_, "ROLLBACK");
     return r;
   }
-  sqlite3_busy_timeout(db_, 0);
+  sqlite3_busy_timeout(db_, 5);
   return OpenResult::Ok;
 }
 

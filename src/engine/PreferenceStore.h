@@ -48,8 +48,8 @@ class PreferenceStore {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Flushes every change since the last flush; false (and logged) when the write failed. Never
-  // waits for another holder of the file.
+  // Flushes every change since the last flush; false (and logged) when the write failed. Waits
+  // a few milliseconds at most for another holder of the file, so a frame is never held up.
   bool Save();
   // Before the next flush, a copy of the file is kept beside it: the session read values it
   // could not use, and the flush would overwrite the only copy of them. Set by the store itself

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/Culture.h"
@@ -60,8 +63,51 @@ class Playing : public e2e::WindowFixture {
   Playing() : WindowFixture("zentara-play-") {}
 };
 
-void Pause(int ms) {
-  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+// Polls `done` every 20 ms until it holds or `seconds` have passed.
+template <class F>
+bool WaitFor(F done, double seconds = 30) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// The colour at a canvas point once it has changed from `before` and then kept one colour for a
+// second: what slid there has come to rest.
+bool WaitUntilSettled(e2e::GameWindow& game, Vec2 at, std::optional<unsigned> before) {
+  int x = 0, y = 0;
+  if (!game.CanvasToWindow(at.x, at.y, x, y)) return false;
+  std::optional<unsigned> last;
+  auto since = std::chrono::steady_clock::now();
+  return WaitFor([&] {
+    auto now = game.PixelAt(x, y);
+    if (now != last) {
+      last = now;
+      since = std::chrono::steady_clock::now();
+    }
+    return now && now != before &&
+           std::chrono::steady_clock::now() - since >= std::chrono::seconds(1);
+  });
+}
+
+// An integer of the game's save file, read beside the running game (a reader never holds up its
+// writes); nullopt while it is not there.
+std::optional<long long> StoredInt(const std::string& path, const char* key) {
+  sqlite3* db = nullptr;
+  std::optional<long long> value;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &s, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(s, 1, key, -1, SQLITE_STATIC);
+      if (sqlite3_step(s) == SQLITE_ROW) value = sqlite3_column_int64(s, 0);
+    }
+    sqlite3_finalize(s);
+  }
+  sqlite3_close(db);
+  return value;
 }
 
 TEST_F(Playing, TapsBuyTheFirstInvestmentAndTheStoreKeepsIt) {
@@ -70,14 +116,16 @@ TEST_F(Playing, TapsBuyTheFirstInvestmentAndTheStoreKeepsIt) {
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
 
   // Three taps of 10 $ each pay for the lemonade stand (15 $).
-  for (int i = 0; i < 3; ++i) {
-    ASSERT_TRUE(game_->ClickCanvas(at.tapButton.x, at.tapButton.y));
-    Pause(150);
-  }
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(game_->ClickCanvas(at.tapButton.x, at.tapButton.y));
+  int bx = 0, by = 0;
+  ASSERT_TRUE(game_->CanvasToWindow(at.firstBuyButton.x, at.firstBuyButton.y, bx, by));
+  const std::optional<unsigned> beforePanel = game_->PixelAt(bx, by);
   ASSERT_TRUE(game_->ClickCanvas(at.investmentsButton.x, at.investmentsButton.y));
-  Pause(2000);  // the panel slides up
+  ASSERT_TRUE(WaitUntilSettled(*game_, at.firstBuyButton, beforePanel)) << "the panel never came";
   ASSERT_TRUE(game_->ClickCanvas(at.firstBuyButton.x, at.firstBuyButton.y));
-  Pause(300);
+  // A purchase saves at once.
+  const std::string db = data() + "/prefs.db";
+  EXPECT_TRUE(WaitFor([&] { return StoredInt(db, "YatL_0") == 1; })) << log();
   ASSERT_TRUE(game_->Close());
   auto code = game_->WaitExit(20);
   ASSERT_TRUE(code.has_value()) << "still running after the close button\n" << log();
