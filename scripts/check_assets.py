@@ -40,6 +40,10 @@ for i in range(8):
     EXPECTED[f"inv_{i}"] = (256, 256)
     EXPECTED[f"desk_{i}"] = (320, 320)
     EXPECTED[f"mkt_{i}"] = (256, 256)
+for i in range(5):
+    EXPECTED[f"skill_active_{i}"] = (256, 256)
+for i in range(4):
+    EXPECTED[f"skill_passive_{i}"] = (256, 256)
 EXPECTED.update({
     "coin": (128, 128), "gold_coin": (128, 128), "tap_button": (512, 512),
     "nav_investments": (128, 128), "nav_skills": (128, 128), "nav_market": (128, 128),

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/Component.h"
@@ -92,6 +93,8 @@ class MoneyManager : public engine::Component {
   void NakitEkleVeKaydet(double verilecekPara);
   // Pays twice the pending offer and clears it.
   void IkiKatOde();
+  // How long the offline cash box fills: two hours and one more an "Offline İmparatorluk" level.
+  static int64_t OfflineKasaLimitiSaniye();
   void ArkaPlanVeCikisKaydi();
 
   // False until LoadData has run: a save before then would write the defaults over the

@@ -1,42 +1,18 @@
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/DateTime.h"
 #include "engine/PreferenceStore.h"
 #include "game/economy/MoneyManager.h"
+#include "game/economy/TarihDegeri.h"
 #include "game/interface/UIManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/skills/PremiumYetenekManager.h"
 #include "game/store/AdMobManager.h"
 #include "ui/Label.h"
 
 namespace game {
-
-namespace {
-
-// Optional white space and sign, then decimal digits; nothing else.
-std::optional<int64_t> TamSayiOku(std::string_view s) {
-  auto bosluk = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-  while (!s.empty() && bosluk(s.front())) s.remove_prefix(1);
-  while (!s.empty() && bosluk(s.back())) s.remove_suffix(1);
-  bool eksi = false;
-  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-    eksi = s.front() == '-';
-    s.remove_prefix(1);
-  }
-  if (s.empty() || s.front() == '+' || s.front() == '-') return std::nullopt;
-  std::string metin = (eksi ? "-" : "") + std::string(s);
-  int64_t v = 0;
-  auto [end, ec] = std::from_chars(metin.data(), metin.data() + metin.size(), v);
-  if (ec != std::errc() || end != metin.data() + metin.size()) return std::nullopt;
-  return v;
-}
-
-}  // namespace
 
 void MoneyManager::OfflineKontrolSistemi() {
   StartRoutine(OfflineKontrolRutini());
@@ -46,14 +22,12 @@ engine::Routine MoneyManager::OfflineKontrolRutini() {
   // After every other manager's first-frame set-up (the multiplier's factors, the panel).
   co_await engine::WaitForSeconds{0.1f};
   if (!engine::PlayerPrefs::HasKey("SonCikis")) co_return;
-  auto deger = TamSayiOku(engine::PlayerPrefs::GetString("SonCikis"));
+  auto deger = TarihDegeriOku(engine::PlayerPrefs::GetString("SonCikis"));
   if (!deger) co_return;
   // The stored ticks are UTC; a value written without the local flag is turned local too.
   engine::DateTime t = engine::DateTime::FromBinary(*deger).ToLocal();
   double s = engine::DateTime::Now().SecondsSince(t);
-  // Two hours, plus one an "Offline İmparatorluk" level once the premium skills exist.
-  int c = 7200;
-  s = std::fmin(s, static_cast<double>(c));
+  s = std::fmin(s, static_cast<double>(OfflineKasaLimitiSaniye()));
   // Also stops a clock turned back (negative time away) and an unreadable moment (NaN).
   if (!(s >= 10)) co_return;
   double e = s * (toplamPasifGelir * ToplamNetCarpan());
@@ -66,6 +40,14 @@ engine::Routine MoneyManager::OfflineKontrolRutini() {
         yazi->SetText("Siz Yokken: " + ParaFormatla(e));
     }
   }
+}
+
+int64_t MoneyManager::OfflineKasaLimitiSaniye() {
+  // Two hours, plus one an "Offline İmparatorluk" level.
+  int64_t seviye = 0;
+  if (auto* pm = PremiumYetenekManager::instance.get())
+    seviye = pm->PasifSeviye(PremiumYetenekManager::kOfflineImparatorluk).value_or(0);
+  return 7200 + 3600 * seviye;
 }
 
 void MoneyManager::NakitEkleVeKaydet(double verilecekPara) {

@@ -16,6 +16,7 @@
 #include "game/economy/YatirimManager.h"
 #include "game/market/BorsaManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/skills/PremiumYetenekManager.h"
 
 namespace game {
 
@@ -82,6 +83,7 @@ void MoneyManager::LoadData() {
       sk.maliyet = sk.baslangicMaliyeti * std::pow(2.0, sk.seviye);
     }
   }
+  if (auto* pm = PremiumYetenekManager::instance.get()) pm->KonumSeviyeleriniYukle();
 
   OfflineKontrolSistemi();
 }
@@ -108,13 +110,17 @@ void MoneyManager::SaveData() {
     for (size_t i = 0; i < y->yetenekMarketi.size(); ++i)
       PlayerPrefs::SetInt("MktL_" + std::to_string(i), y->yetenekMarketi[i].seviye);
   }
+  if (auto* pm = PremiumYetenekManager::instance.get()) pm->KonumSeviyeleriniKaydet();
 
   PlayerPrefs::SetString("SonCikis", std::to_string(engine::DateTime::Now().ToBinary()));
   PlayerPrefs::Save();
 }
 
 double MoneyManager::GuncelHalkaArzHedefi() const {
-  double d = 0;  // the "Geleceğe Yatırım" discount of the premium skills, once they exist
+  double d = 0;
+  if (auto* pm = PremiumYetenekManager::instance.get())
+    if (auto seviye = pm->PasifSeviye(PremiumYetenekManager::kGelecegeYatirim))
+      d = std::fmin(0.005 * *seviye, 0.5);
   return siradakiHalkaArzHedefi * (1 - d);
 }
 

@@ -4,6 +4,8 @@
 #include "game/scenes/MainScreenLayout.h"
 #include "game/scenes/ManagersBuilder.h"
 #include "game/scenes/MarketPanelBuilder.h"
+#include "game/scenes/SkillButtonsBuilder.h"
+#include "game/scenes/SkillShopBuilder.h"
 #include "game/scenes/StatisticsPanelBuilder.h"
 #include "game/scenes/StorePanelBuilder.h"
 
@@ -16,6 +18,8 @@ void BuildGameScene(engine::Scene& scene) {
   BuildAchievementPanel(scene);
   BuildMarketPanel(scene);
   BuildStorePanel(scene);
+  BuildSkillShop(scene);
+  BuildSkillButtons(scene);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "game/market/BorsaManager.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/StatisticsManager.h"
+#include "game/skills/PremiumYetenekManager.h"
 #include "game/store/AdMobManager.h"
 #include "game/store/NotificationManager.h"
 #include "game/store/StoreManager.h"
@@ -21,6 +22,7 @@ void BuildManagers(engine::Scene& scene) {
   managers->CreateChild("StoreManager").AddComponent<StoreManager>();
   managers->CreateChild("BorsaManager").AddComponent<BorsaManager>();
   managers->CreateChild("AchievementManager").AddComponent<AchievementManager>();
+  managers->CreateChild("PremiumYetenekManager").AddComponent<PremiumYetenekManager>();
   scene.CreateObject("NotificationManager").AddComponent<NotificationManager>();
   managers->CreateChild("KayitUyarisi").AddComponent<KayitUyarisi>();
   managers->CreateChild("AdMobManager").AddComponent<AdMobManager>();
