@@ -268,8 +268,8 @@ TEST_F(StoredLevels, UnsoundStoredLevelsLoadSoundWithOneWarningEach) {
       {"negative", [](auto& p, auto& k) { p.SetInt(k, -3); }, 0, 0, 2},
       {"above the maximum", [](auto& p, auto& k) { p.SetInt(k, 50); }, 10, 50, 1},
       {"far above", [](auto& p, auto& k) { p.SetInt(k, 2147483647); }, 10, 100, 2},
-      {"a fraction", [](auto& p, auto& k) { p.SetFloat(k, 2.7f); }, 2, 2, 2},
-      {"a number as text", [](auto& p, auto& k) { p.SetString(k, " 4 "); }, 4, 4, 2},
+      {"a fraction", [](auto& p, auto& k) { p.SetFloat(k, 2.7f); }, 0, 0, 2},
+      {"a number as text", [](auto& p, auto& k) { p.SetString(k, "4"); }, 0, 0, 2},
       {"unreadable text", [](auto& p, auto& k) { p.SetString(k, "dört"); }, 0, 0, 2},
   };
   for (bool byPosition : {false, true}) {
@@ -286,7 +286,7 @@ TEST_F(StoredLevels, UnsoundStoredLevelsLoadSoundWithOneWarningEach) {
       size_t warnings = 0;
       for (const auto& line : log.lines())
         warnings += line.level == engine::LogLevel::Warning &&
-                    line.text.find("seviye") != std::string::npos;
+                    line.text.find("Yetenek_") != std::string::npos;
       EXPECT_EQ(warnings, c.warnings);
       // The row of a loaded maximum shows it, and its fill never goes past full.
       EXPECT_LE(pasifSatir(0).arkaplanDolanResim->fillAmount(), 1.f);

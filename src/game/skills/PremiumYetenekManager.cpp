@@ -5,10 +5,10 @@
 
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
+#include "game/economy/KayitliDeger.h"
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/skills/AktifYetenekUI.h"
-#include "game/skills/KayitliSeviye.h"
 #include "game/skills/PasifYetenekUI.h"
 #include "game/skills/SkillButtonController.h"
 #include "ui/Button.h"
@@ -71,6 +71,17 @@ std::vector<PasifYetenekData> HazirPasifYetenekler() {
       y("CEO Unvanı: Zentara Lideri",
         "Küresel tüm şirket gelirlerine kalıcı %5 prestij bonusu kazandırır.", 1.05f),
   };
+}
+
+// A stored level: one that is negative, above the maximum or not an integer loads as the nearest
+// sound level (0 for one that is no integer) with one warning.
+int32_t KayitliSeviyeOku(const std::string& anahtar, int32_t maxSeviye) {
+  const int ust = std::max(maxSeviye, 0);
+  int seviye = KayitliSayiOku(anahtar, 0, 0);
+  if (seviye <= ust) return seviye;
+  KayitliDegerOkunamadi(anahtar, std::to_string(seviye) + " en yüksek seviyenin üstünde; " +
+                                     std::to_string(ust) + " kullanılıyor");
+  return ust;
 }
 
 // The price of the next level; wide, so a scene's large base price cannot overflow.

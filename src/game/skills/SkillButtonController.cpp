@@ -10,6 +10,7 @@
 #include "engine/NumberText.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Time.h"
+#include "game/economy/KayitliDeger.h"
 #include "game/economy/TarihDegeri.h"
 #include "game/skills/PremiumYetenekManager.h"
 #include "ui/Button.h"
@@ -95,8 +96,7 @@ void SkillButtonController::OfflineCooldownKontrol() {
   auto deger = TarihDegeriOku(metin);
   if (!deger) {
     // Nothing tells when the skill was used: it is ready.
-    engine::Log::Warning("Yetenek son kullanım zamanı okunamadı: " + anahtar + " = \"" + metin +
-                         "\"; yetenek hazır");
+    KayitliDegerOkunamadi(anahtar, "\"" + metin.substr(0, 200) + "\" okunamadı; yetenek hazır");
     Hazir();
     return;
   }
@@ -108,8 +108,8 @@ void SkillButtonController::OfflineCooldownKontrol() {
     currentCooldownTimer = cooldown - gecen;
     // A use stamped after now means the clock was turned back: never more than one cooldown.
     if (currentCooldownTimer > cooldown) {
-      engine::Log::Warning("Yetenek son kullanım zamanı ileride: " + anahtar +
-                           "; bekleme süresi tam süreyle sınırlandı");
+      engine::Log::Warning("Yetenek son kullanımı ileride (saat geri alınmış): " + anahtar +
+                           "; bekleme tam süreyle sınırlandı");
       currentCooldownTimer = cooldown;
     }
     Etkilesim(skillButton, false);
