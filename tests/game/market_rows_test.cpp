@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/Log.h"
@@ -201,6 +202,24 @@ TEST_F(MarketRows, RowTextsAndButtonStates) {
     EXPECT_EQ(Text(row.miktarYazisi), c.quantity);
     EXPECT_EQ(Text(row.fiyatYazisi), c.value);
     EXPECT_EQ(row.satinAlButonu->interactable(), c.enabled);
+  }
+}
+
+// Prices at the top of the range: every figure of the row is a number.
+TEST_F(MarketRows, RowsAtTheTopOfTheRangeShowNumbers) {
+  LoadGame();
+  ui().OpenMarket();
+  const double top = std::numeric_limits<double>::max();
+  for (double owned : {1.0, 2.0, top}) {
+    SCOPED_TRACE(owned);
+    mm().nakit = top;
+    mm().mevcutMod = "MAX";
+    Position(5, top, owned, 1);
+    bm().BorsaButonlariniGuncelle();
+    for (const auto* label : {&Row(5).isimVeSeviyeYazisi, &Row(5).getiriYazisi, &Row(5).fiyatYazisi,
+                              &Row(5).miktarYazisi})
+      for (const char* bad : {"Infinity", "NaN", "inf", "nan"})
+        EXPECT_EQ(Text(*label).find(bad), std::string::npos) << Text(*label);
   }
 }
 

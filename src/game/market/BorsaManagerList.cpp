@@ -1,5 +1,7 @@
 // The market list: one row per instrument from the investment row template, bound to a trade
 // of its instrument, with the price, the position and the next trade written into it.
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/Culture.h"
@@ -81,7 +83,9 @@ void BorsaManager::BorsaButonlariniGuncelle() {
     const char* ok = yukselis ? "▲" : "▼";
     const double fark = s.mevcutFiyat - s.alisOrtalamasi;
     const double karZarar = fark * s.sahipOlunanMiktar;
-    const double yuzde = s.alisOrtalamasi > 0 ? fark / s.alisOrtalamasi * 100 : 0;
+    double yuzde = s.alisOrtalamasi > 0 ? fark / s.alisOrtalamasi * 100 : 0;
+    // A price near the top of the range makes the share overflow: the row shows a number.
+    if (std::isinf(yuzde)) yuzde = std::copysign(std::numeric_limits<double>::max(), yuzde);
     const bool kazanc = karZarar >= 0;
     const char* sonucRengi = kazanc ? "#00FF00" : "#FF0000";
     const char* isaret = kazanc ? "+" : "";
