@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Culture.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PreferenceStore.h"
+#include "engine/Scene.h"
+#include "game/interface/UIManager.h"
+#include "game/progress/AchievementManager.h"
+#include "game/scenes/Scenes.h"
+#include "stored_values.h"
+#include "ui/Button.h"
+#include "ui/Find.h"
+#include "ui/RectTransform.h"
+#include "window_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+struct Box {
+  Vec2 min, max;
+  Vec2 centre() const { return (min + max) * 0.5f; }
+};
+
+// An object by name, optionally inside a named object: the test does not care where the layout
+// puts them.
+engine::GameObject* Named(engine::GameObject& root, std::string_view name,
+                          std::string_view inside = {}) {
+  engine::GameObject* from = inside.empty() ? &root : ui::FindObjectNamed(root, inside);
+  return from ? ui::FindObjectNamed(*from, name) : nullptr;
+}
+
+Box BoxOf(const engine::GameObject* obj) {
+  auto* rt = obj ? obj->GetComponent<ui::RectTransform>() : nullptr;
+  if (!rt) return {{-1, -1}, {-1, -1}};
+  Vec2 c[4];
+  rt->GetWorldCorners(c);
+  return {c[0], c[2]};
+}
+
+// Where the controls are, read from the game's own screen built here, so the test follows the
+// layout instead of repeating its numbers.
+struct Places {
+  Box tap, menu, achievementsEntry, claim, closeWindow, balance;
+  bool ok = false;
+};
+
+Places ReadPlaces() {
+  Places p;
+  engine::Engine engine;
+  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
+  engine.SetCulture(engine::Culture::FromName("en-US"));
+  engine.device().screenWidth = 540;
+  engine.device().screenHeight = 960;
+  game::RegisterScenes(engine.scenes());
+  engine.scenes().LoadSceneNow(game::kGameScene);
+  for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60);
+  engine::Scene* scene = engine.scenes().active();
+  auto* ui = game::UIManager::instance.get();
+  auto* am = game::AchievementManager::instance.get();
+  if (!scene || !ui || !am || am->uretilenUIBilesenleri.size() < 2) return p;
+  engine::GameObject& root = scene->root();
+  p.tap = BoxOf(Named(root, "AnaButon"));
+  p.menu = BoxOf(Named(root, "SagUstAnaButon"));
+  p.balance = BoxOf(Named(root, "GoldCoin"));
+  ui->UstMenuAcKapat();
+  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+  p.achievementsEntry = BoxOf(Named(root, "KapsulMenu", "Basarimlar"));
+  ui->BasarimlarPaneliniAcKapat();
+  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+  auto* row = am->uretilenUIBilesenleri[1].get();
+  p.claim = BoxOf(row && row->odulButonu ? &row->odulButonu->gameObject() : nullptr);
+  p.closeWindow = BoxOf(Named(root, "PencereAlani", "Kapat"));
+  p.ok = p.tap.min.x >= 0 && p.menu.min.x >= 0 && p.balance.min.x >= 0 &&
+         p.achievementsEntry.min.x >= 0 && p.claim.min.x >= 0 && p.closeWindow.min.x >= 0;
+  return p;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  do {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  } while (std::chrono::steady_clock::now() < deadline);
+  return false;
+}
+
+class AchievementPlay : public e2e::WindowFixture {
+ protected:
+  AchievementPlay() : WindowFixture("zentara-achievement-") {}
+
+  // The window pixels over a box of the canvas, on a grid: what the player sees there.
+  std::vector<unsigned> Look(const Box& b) {
+    std::vector<unsigned> seen;
+    for (int iy = 1; iy < 4; ++iy)
+      for (int ix = 1; ix < 8; ++ix) {
+        int px, py;
+        float x = b.min.x + (b.max.x - b.min.x) * ix / 8.f;
+        float y = b.min.y + (b.max.y - b.min.y) * iy / 4.f;
+        if (!game_->CanvasToWindow(x, y, px, py)) return {};
+        seen.push_back(game_->PixelAt(px, py).value_or(0xFFFFFFFFu));
+      }
+    return seen;
+  }
+  bool WaitForChange(const Box& b, const std::vector<unsigned>& before, double seconds = 20) {
+    return WaitUntil([&] { return Look(b) != before; }, seconds);
+  }
+  bool Click(const Box& b) { return game_->ClickCanvas(b.centre().x, b.centre().y); }
+  std::string db() const { return data() + "/prefs.db"; }
+};
+
+TEST_F(AchievementPlay, OneTapReachesTheFirstTierAndItsClaimPaysOnce) {
+  Places at = ReadPlaces();
+  ASSERT_TRUE(at.ok) << "the screen lacks a control this test uses";
+  {
+    // One tap short of the first tier of "Parmak İdmanı".
+    std::filesystem::create_directories(data());
+    engine::PreferenceStore store(db());
+    store.SetString("Nakit", "0");
+    store.SetInt("TotalTik", 24999);
+    ASSERT_TRUE(store.Save());
+  }
+  ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
+  const std::vector<unsigned> balanceBefore = Look(at.balance);
+  ASSERT_FALSE(balanceBefore.empty());
+
+  ASSERT_TRUE(Click(at.tap));
+  ASSERT_TRUE(e2e::WaitForStoredInt(db(), "BasarimOdulBekliyor_1", 1, 30))
+      << "the check never flagged the tier\n"
+      << log();
+
+  std::vector<unsigned> entryBefore = Look(at.achievementsEntry);
+  ASSERT_TRUE(Click(at.menu));
+  ASSERT_TRUE(WaitForChange(at.achievementsEntry, entryBefore)) << "the menu did not open";
+  // The menu has grown once its entry stands still.
+  std::vector<unsigned> entry = Look(at.achievementsEntry);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        auto now = Look(at.achievementsEntry);
+        bool still = now == entry;
+        entry = now;
+        return still;
+      },
+      20));
+  std::vector<unsigned> claimBefore = Look(at.claim);
+  ASSERT_TRUE(Click(at.achievementsEntry));
+  ASSERT_TRUE(WaitForChange(at.claim, claimBefore)) << "the achievements window did not open";
+
+  std::vector<unsigned> claimReady = Look(at.claim);
+  ASSERT_TRUE(Click(at.claim));
+  ASSERT_TRUE(e2e::WaitForStoredInt(db(), "GoldCoin", 5, 20)) << log();
+  EXPECT_EQ(e2e::StoredInt(db(), "BasarimKademe_1"), 1);
+  // The button turns to its locked look; a second press pays nothing.
+  ASSERT_TRUE(WaitForChange(at.claim, claimReady));
+  ASSERT_TRUE(Click(at.claim));
+
+  std::vector<unsigned> windowOpen = Look(at.balance);
+  ASSERT_TRUE(Click(at.closeWindow));
+  ASSERT_TRUE(WaitForChange(at.balance, windowOpen)) << "the window did not close";
+  // Once the window's veil is gone, the balance shows the reward: no longer "0 GC".
+  std::vector<unsigned> balanceAfter;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        balanceAfter = Look(at.balance);
+        return balanceAfter != windowOpen && balanceAfter != balanceBefore;
+      },
+      20))
+      << "the balance on screen did not change";
+
+  ASSERT_TRUE(game_->Close());
+  auto code = game_->WaitExit(20);
+  ASSERT_TRUE(code.has_value()) << log();
+  ASSERT_EQ(*code, 0) << log();
+  engine::PreferenceStore store(db());
+  EXPECT_EQ(store.GetInt("GoldCoin", -1), 5);
+  EXPECT_EQ(store.GetInt("BasarimKademe_1", -1), 1);
+  EXPECT_EQ(store.GetInt("BasarimOdulBekliyor_1", -1), 0);
+}
+
+}  // namespace
