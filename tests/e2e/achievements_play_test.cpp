@@ -2,33 +2,23 @@
 
 #include <chrono>
 #include <functional>
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/Culture.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "game/interface/UIManager.h"
 #include "game/progress/AchievementManager.h"
-#include "game/scenes/Scenes.h"
+#include "screen_places.h"
 #include "stored_values.h"
 #include "ui/Button.h"
 #include "ui/Find.h"
-#include "ui/RectTransform.h"
 #include "window_fixture.h"
 
 namespace {
-
-using engine::Vec2;
-
-struct Box {
-  Vec2 min, max;
-  Vec2 centre() const { return (min + max) * 0.5f; }
-};
 
 // An object by name, optionally inside a named object: the test does not care where the layout
 // puts them.
@@ -38,49 +28,39 @@ engine::GameObject* Named(engine::GameObject& root, std::string_view name,
   return from ? ui::FindObjectNamed(*from, name) : nullptr;
 }
 
-Box BoxOf(const engine::GameObject* obj) {
-  auto* rt = obj ? obj->GetComponent<ui::RectTransform>() : nullptr;
-  if (!rt) return {{-1, -1}, {-1, -1}};
-  Vec2 c[4];
-  rt->GetWorldCorners(c);
-  return {c[0], c[2]};
+engine::Rect BoxOf(const engine::GameObject* obj) {
+  return obj ? e2e::BoxOf(*obj) : engine::Rect{-1, -1, 0, 0};
 }
 
-// Where the controls are, read from the game's own screen built here, so the test follows the
-// layout instead of repeating its numbers.
+// Where the controls are, read from the game's own screen built here.
 struct Places {
-  Box tap, menu, achievementsEntry, claim, closeWindow, balance;
+  engine::Rect tap, menu, achievementsEntry, claim, closeWindow, balance;
   bool ok = false;
 };
 
 Places ReadPlaces() {
   Places p;
-  engine::Engine engine;
-  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
-  engine.SetCulture(engine::Culture::FromName("en-US"));
-  engine.device().screenWidth = 540;
-  engine.device().screenHeight = 960;
-  game::RegisterScenes(engine.scenes());
-  engine.scenes().LoadSceneNow(game::kGameScene);
-  for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60);
-  engine::Scene* scene = engine.scenes().active();
-  auto* ui = game::UIManager::instance.get();
-  auto* am = game::AchievementManager::instance.get();
-  if (!scene || !ui || !am || am->uretilenUIBilesenleri.size() < 2) return p;
-  engine::GameObject& root = scene->root();
-  p.tap = BoxOf(Named(root, "AnaButon"));
-  p.menu = BoxOf(Named(root, "SagUstAnaButon"));
-  p.balance = BoxOf(Named(root, "GoldCoin"));
-  ui->UstMenuAcKapat();
-  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
-  p.achievementsEntry = BoxOf(Named(root, "KapsulMenu", "Basarimlar"));
-  ui->BasarimlarPaneliniAcKapat();
-  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
-  auto* row = am->uretilenUIBilesenleri[1].get();
-  p.claim = BoxOf(row && row->odulButonu ? &row->odulButonu->gameObject() : nullptr);
-  p.closeWindow = BoxOf(Named(root, "PencereAlani", "Kapat"));
-  p.ok = p.tap.min.x >= 0 && p.menu.min.x >= 0 && p.balance.min.x >= 0 &&
-         p.achievementsEntry.min.x >= 0 && p.claim.min.x >= 0 && p.closeWindow.min.x >= 0;
+  e2e::WithGameScreen([&](engine::Engine& engine, engine::Scene& scene) {
+    auto* ui = game::UIManager::instance.get();
+    auto* am = game::AchievementManager::instance.get();
+    if (!ui || !am || am->uretilenUIBilesenleri.size() < 2) return;
+    engine::GameObject& root = scene.root();
+    p.tap = BoxOf(Named(root, "AnaButon"));
+    p.menu = BoxOf(Named(root, "SagUstAnaButon"));
+    p.balance = BoxOf(Named(root, "GoldCoin"));
+    ui->UstMenuAcKapat();
+    for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+    p.achievementsEntry = BoxOf(Named(root, "Basarimlar", "KapsulMenu"));
+    ui->BasarimlarPaneliniAcKapat();
+    for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+    auto* row = am->uretilenUIBilesenleri[1].get();
+    p.claim = BoxOf(row && row->odulButonu ? &row->odulButonu->gameObject() : nullptr);
+    p.closeWindow = BoxOf(Named(root, "Kapat", "PencereAlani"));
+    p.ok = true;
+    for (const engine::Rect* r :
+         {&p.tap, &p.menu, &p.balance, &p.achievementsEntry, &p.claim, &p.closeWindow})
+      p.ok &= r->x >= 0;
+  });
   return p;
 }
 
@@ -97,23 +77,17 @@ class AchievementPlay : public e2e::WindowFixture {
  protected:
   AchievementPlay() : WindowFixture("zentara-achievement-") {}
 
-  // The window pixels over a box of the canvas, on a grid: what the player sees there.
-  std::vector<unsigned> Look(const Box& b) {
-    std::vector<unsigned> seen;
-    for (int iy = 1; iy < 4; ++iy)
-      for (int ix = 1; ix < 8; ++ix) {
-        int px, py;
-        float x = b.min.x + (b.max.x - b.min.x) * ix / 8.f;
-        float y = b.min.y + (b.max.y - b.min.y) * iy / 4.f;
-        if (!game_->CanvasToWindow(x, y, px, py)) return {};
-        seen.push_back(game_->PixelAt(px, py).value_or(0xFFFFFFFFu));
-      }
-    return seen;
+  // The window pixels over a box of the canvas: what the player sees there.
+  std::vector<unsigned> Look(const engine::Rect& b) {
+    return game_->CaptureCanvas(b.x, b.y, b.width, b.height).value_or(std::vector<unsigned>{});
   }
-  bool WaitForChange(const Box& b, const std::vector<unsigned>& before, double seconds = 20) {
+  bool WaitForChange(const engine::Rect& b, const std::vector<unsigned>& before,
+                     double seconds = 20) {
     return WaitUntil([&] { return Look(b) != before; }, seconds);
   }
-  bool Click(const Box& b) { return game_->ClickCanvas(b.centre().x, b.centre().y); }
+  bool Click(const engine::Rect& b) {
+    return game_->ClickCanvas(b.x + b.width / 2, b.y + b.height / 2);
+  }
   std::string db() const { return data() + "/prefs.db"; }
 };
 

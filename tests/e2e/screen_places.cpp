@@ -29,28 +29,38 @@ engine::Rect BoxOf(const engine::GameObject& obj, float inset) {
           std::max(0.f, height - 2 * inset)};
 }
 
-bool WithPanelOpen(const std::string& navPath, const std::function<void(engine::Scene&)>& read) {
+bool WithGameScreen(const std::function<void(engine::Engine&, engine::Scene&)>& read) {
   engine::Engine engine;
   engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
   engine.SetCulture(engine::Culture::FromName("en-US"));
   engine.device().screenWidth = 540;
   engine.device().screenHeight = 960;
   game::RegisterScenes(engine.scenes());
-  engine.scenes().LoadSceneNow(game::FirstScene());
+  engine.scenes().LoadSceneNow(game::kGameScene);
   for (int i = 0; i < 5; ++i) engine.Step(1.0f / 60);
   engine::Scene* scene = engine.scenes().active();
-  engine::GameObject* nav = scene ? scene->Find(navPath) : nullptr;
-  engine::GameObject* canvasObj = scene ? scene->Find("Canvas") : nullptr;
-  auto* canvas = canvasObj ? canvasObj->GetComponent<ui::Canvas>() : nullptr;
-  if (!nav || !canvas) return false;
-  canvas->SetScreenSize(540, 960);
-  ui::EventSystem events(&engine.scenes());
-  engine::Vec2 at = canvas->CanvasToScreen(CentreOf(*nav));
-  events.PointerDown(at);
-  events.PointerUp(at);
-  for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
-  read(*scene);
+  if (!scene) return false;
+  read(engine, *scene);
   return true;
+}
+
+bool WithPanelOpen(const std::string& navPath, const std::function<void(engine::Scene&)>& read) {
+  bool found = false;
+  bool built = WithGameScreen([&](engine::Engine& engine, engine::Scene& scene) {
+    engine::GameObject* nav = scene.Find(navPath);
+    engine::GameObject* canvasObj = scene.Find("Canvas");
+    auto* canvas = canvasObj ? canvasObj->GetComponent<ui::Canvas>() : nullptr;
+    if (!nav || !canvas) return;
+    canvas->SetScreenSize(540, 960);
+    ui::EventSystem events(&engine.scenes());
+    engine::Vec2 at = canvas->CanvasToScreen(CentreOf(*nav));
+    events.PointerDown(at);
+    events.PointerUp(at);
+    for (int i = 0; i < 120; ++i) engine.Step(1.0f / 60);
+    read(scene);
+    found = true;
+  });
+  return built && found;
 }
 
 }  // namespace e2e

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -15,6 +16,10 @@ namespace e2e {
 engine::Vec2 CentreOf(const engine::GameObject& obj);
 // The canvas rectangle of an object, shrunk by `inset` on every side.
 engine::Rect BoxOf(const engine::GameObject& obj, float inset = 0);
+
+// Builds a fresh game screen at the window's default size, runs its first frames and hands the
+// engine and the scene to `read`. False when the game scene cannot be built.
+bool WithGameScreen(const std::function<void(engine::Engine&, engine::Scene&)>& read);
 
 // Builds a fresh game screen, presses the navigation button at `navPath` as a player would, lets
 // the bottom panel slide into place and hands the scene to `read`. False when the screen has no
