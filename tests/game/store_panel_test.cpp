@@ -7,6 +7,8 @@
 #include "engine/Culture.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "game/economy/MoneyManager.h"
+#include "game/interface/UIManager.h"
 #include "game/scenes/Scenes.h"
 #include "game/scenes/ScreenParts.h"
 #include "game/store/MagazaItemUI.h"
@@ -32,6 +34,10 @@ struct StorePanel : ::testing::Test {
   StorePanel() {
     engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
     engine.SetCulture(engine::Culture::FromName("tr-TR"));
+    // A save with ten lemonade stands (10 $ a second) and 300 GC.
+    engine.prefs().SetString("Nakit", "0");
+    engine.prefs().SetInt("YatL_0", 10);
+    engine.prefs().SetInt("GoldCoin", 300);
     game::RegisterScenes(engine.scenes());
     engine.scenes().LoadSceneNow(game::kGameScene);
     engine.Step(1.0f / 60);
@@ -67,7 +73,7 @@ TEST_F(StorePanel, ARowTapUpdatesTheBalanceInTheTopBar) {
   engine::GameObject* balance = FindDeep(*top, "GoldCoin");
   ASSERT_NE(balance, nullptr);
   ui::Label* label = balance->GetComponent<ui::Label>();
-  EXPECT_EQ(label->text(), "0 GC");
+  EXPECT_EQ(label->text(), "300 GC");
   EXPECT_EQ(store().goldCoinAnaYazisi.get(), label);
 
   // The small pack is row 5; its button is a real button of the row.
@@ -75,11 +81,34 @@ TEST_F(StorePanel, ARowTapUpdatesTheBalanceInTheTopBar) {
   ASSERT_TRUE(view->satinAlButonu);
   EXPECT_EQ(view->fiyatYazisi->text(), "ÜCRETSİZ");
   EXPECT_TRUE(view->satinAlButonu->Click());
-  EXPECT_EQ(label->text(), "10 GC");
+  EXPECT_EQ(label->text(), "310 GC");
 
   // The countdown label is in place and empty while no campaign runs.
   ASSERT_TRUE(store().carpanSureAnaYazisi);
   EXPECT_EQ(store().carpanSureAnaYazisi->text(), "");
+}
+
+TEST_F(StorePanel, TheGoldenVisaDoublesTheShownIncomes) {
+  auto* ui = game::UIManager::instance.get();
+  ASSERT_TRUE(ui && ui->isletmeGeliriYazisi && ui->ustPanelSaniyelikGelirYazisi);
+  for (int i = 0; i < 12; ++i) engine.Step(1.0f / 60);  // past a refresh of the screen
+  auto& mm = *game::MoneyManager::instance;
+  const double shown = mm.toplamPasifGelir * mm.ToplamNetCarpan();
+  const std::string before = ui->isletmeGeliriYazisi->text();
+  EXPECT_EQ(before, "İşletme Geliri: " + game::MoneyManager::ParaFormatla(shown) + "/s");
+
+  auto* visa = store().uretilenUIBilesenleri().at(4).get();
+  ASSERT_EQ(store().magazaUrunleri[4].urunTipi, game::MagazaUrunTipi::AltinVize);
+  EXPECT_TRUE(visa->satinAlButonu->Click());
+  EXPECT_EQ(store().goldCoin, 50);
+  EXPECT_EQ(visa->fiyatYazisi->text(), "ALINDI");
+  for (int i = 0; i < 12; ++i) engine.Step(1.0f / 60);
+  EXPECT_EQ(ui->isletmeGeliriYazisi->text(),
+            "İşletme Geliri: " + game::MoneyManager::ParaFormatla(2 * shown) + "/s");
+  EXPECT_NE(ui->isletmeGeliriYazisi->text(), before);
+  EXPECT_EQ(
+      ui->ustPanelSaniyelikGelirYazisi->text(),
+      "Toplam Gelir\n<color=#00FFFF>" + game::MoneyManager::ParaFormatla(2 * shown) + "/s</color>");
 }
 
 }  // namespace
