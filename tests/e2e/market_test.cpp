@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <cmath>
@@ -17,6 +16,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
 #include "game/market/BorsaManager.h"
+#include "save_file.h"
 #include "screen_places.h"
 #include "virtual_display.h"
 #include "window_fixture.h"
@@ -55,42 +55,6 @@ MarketPlaces ReadMarketPlaces() {
   return p;
 }
 
-// Waits until the pixels under a canvas rectangle differ from `before` and stay the same
-// between two looks a moment apart: whatever slid there has stopped.
-bool WaitUntilStill(const e2e::GameWindow& game, const engine::Rect& box,
-                    const std::vector<unsigned>& before, double seconds) {
-  auto end = Clock::now() + std::chrono::duration<double>(seconds);
-  auto last = game.CaptureCanvas(box.x, box.y, box.width, box.height);
-  while (Clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    auto now = game.CaptureCanvas(box.x, box.y, box.width, box.height);
-    if (now && last && *now == *last && *now != before) return true;
-    last = std::move(now);
-  }
-  return false;
-}
-
-// One text value of the save file, read without touching the file otherwise (the game holds
-// it); nullopt when the file or the key is not there yet.
-std::optional<std::string> StoredText(const std::string& db, const char* key) {
-  sqlite3* conn = nullptr;
-  std::optional<std::string> out;
-  if (sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(conn, 2000);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(conn, "SELECT value FROM prefs WHERE key = ?", -1, &st, nullptr) ==
-        SQLITE_OK) {
-      sqlite3_bind_text(st, 1, key, -1, SQLITE_TRANSIENT);
-      if (sqlite3_step(st) == SQLITE_ROW)
-        if (const unsigned char* t = sqlite3_column_text(st, 0))
-          out = reinterpret_cast<const char*>(t);
-      sqlite3_finalize(st);
-    }
-  }
-  sqlite3_close(conn);
-  return out;
-}
-
 double Amount(const engine::PreferenceStore& store, const char* key) {
   auto v = engine::text::ParseDouble(store.GetString(key, "?"), engine::Culture::FromName("en-US"));
   EXPECT_TRUE(v.has_value()) << key << " = " << store.GetString(key, "?");
@@ -126,15 +90,15 @@ TEST_F(MarketWindow, StoredPositionSellsFromItsRowAndSurvivesAKill) {
   auto closed = game_->CaptureCanvas(row.x, row.y, row.width, row.height);
   ASSERT_TRUE(closed.has_value());
   ASSERT_TRUE(game_->ClickCanvas(at.marketButton.x, at.marketButton.y));
-  ASSERT_TRUE(WaitUntilStill(*game_, row, *closed, 60)) << "the market panel never settled\n"
-                                                        << log();
+  ASSERT_TRUE(game_->WaitUntilStill(row, *closed, 60)) << "the market panel never settled\n"
+                                                       << log();
 
   // Sell mode, then one unit of FruitCorp from its row.
   ASSERT_TRUE(game_->ClickCanvas(at.modeSwitch.x, at.modeSwitch.y));
   ASSERT_TRUE(game_->ClickCanvas(at.tradeButton.x, at.tradeButton.y));
   std::optional<std::string> owned;
   for (auto end = Clock::now() + std::chrono::seconds(60); Clock::now() < end;) {
-    owned = StoredText(db, "BorsaMiktar_0");
+    owned = e2e::StoredText(db, "BorsaMiktar_0");
     if (owned && *owned != "10") break;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }

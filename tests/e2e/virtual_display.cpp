@@ -250,6 +250,19 @@ std::optional<std::vector<unsigned>> GameWindow::CaptureCanvas(float x, float y,
   return result;
 }
 
+bool GameWindow::WaitUntilStill(const engine::Rect& box, const std::vector<unsigned>& before,
+                                double seconds) const {
+  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  auto last = CaptureCanvas(box.x, box.y, box.width, box.height);
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    auto now = CaptureCanvas(box.x, box.y, box.width, box.height);
+    if (now && last && *now == *last && *now != before) return true;
+    last = std::move(now);
+  }
+  return false;
+}
+
 bool GameWindow::Close() {
   const X11& x11 = X11::Get();
   if (!x11.ok() || window_.empty()) return false;

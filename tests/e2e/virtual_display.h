@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
 #include "process.h"
 
 namespace e2e {
@@ -61,6 +62,10 @@ class GameWindow {
   // canvas given by its lower-left corner and size.
   std::optional<std::vector<unsigned>> CaptureCanvas(float x, float y, float width,
                                                      float height) const;
+  // Waits up to `seconds` until the pixels under a canvas rectangle differ from `before` and
+  // stay the same between two looks a moment apart: whatever slid there has stopped.
+  bool WaitUntilStill(const engine::Rect& box, const std::vector<unsigned>& before,
+                      double seconds) const;
   // Presses the window's close button (WM_DELETE_WINDOW).
   bool Close();
   // Exit code once the game ended, or nullopt after `seconds`.
