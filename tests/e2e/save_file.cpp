@@ -1,6 +1,10 @@
 #include "save_file.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include "engine/Culture.h"
+#include "engine/NumberText.h"
 
 namespace e2e {
 
@@ -21,6 +25,12 @@ std::optional<std::string> StoredText(const std::string& db, const char* key) {
   }
   sqlite3_close(conn);
   return out;
+}
+
+double StoredAmount(const engine::PreferenceStore& store, const char* key, const char* culture) {
+  auto v = engine::text::ParseDouble(store.GetString(key, "?"), engine::Culture::FromName(culture));
+  EXPECT_TRUE(v.has_value()) << key << " = " << store.GetString(key, "?");
+  return v.value_or(-1);
 }
 
 }  // namespace e2e

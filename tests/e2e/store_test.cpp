@@ -63,9 +63,7 @@ StorePlaces ReadStorePlaces() {
 }
 
 double Amount(const engine::PreferenceStore& store, const char* key) {
-  auto v = engine::text::ParseDouble(store.GetString(key, "?"), engine::Culture::FromName("en-US"));
-  EXPECT_TRUE(v.has_value()) << key << " = " << store.GetString(key, "?");
-  return v.value_or(-1);
+  return e2e::StoredAmount(store, key, "en-US");
 }
 
 // Waits until the save file holds `want` under `key`.

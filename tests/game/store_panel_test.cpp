@@ -14,17 +14,11 @@
 #include "game/store/MagazaItemUI.h"
 #include "game/store/StoreManager.h"
 #include "ui/Button.h"
+#include "ui/Find.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
 
 namespace {
-
-engine::GameObject* FindDeep(engine::GameObject& root, std::string_view name) {
-  if (root.name() == name) return &root;
-  for (const auto& child : root.children())
-    if (auto* found = FindDeep(*child, name)) return found;
-  return nullptr;
-}
 
 // The store inside the real game scene.
 struct StorePanel : ::testing::Test {
@@ -47,10 +41,11 @@ struct StorePanel : ::testing::Test {
 };
 
 TEST_F(StorePanel, TheStoreContentHoldsOneRowPerItemWithItsOwnIcon) {
-  engine::GameObject* content = FindDeep(*root, "MagazaIcerik");
+  engine::GameObject* content = ui::FindObjectNamed(*root, "MagazaIcerik");
   ASSERT_NE(content, nullptr);
-  EXPECT_EQ(FindDeep(*content, "Yakinda"), nullptr) << "the store is no longer coming soon";
-  engine::GameObject* list = FindDeep(*content, "MagazaListesiIcerik");
+  EXPECT_EQ(ui::FindObjectNamed(*content, "Yakinda"), nullptr)
+      << "the store is no longer coming soon";
+  engine::GameObject* list = ui::FindObjectNamed(*content, "MagazaListesiIcerik");
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(list->childCount(), 11u);
   ASSERT_EQ(store().uretilenUIBilesenleri().size(), 11u);
@@ -68,9 +63,9 @@ TEST_F(StorePanel, TheStoreContentHoldsOneRowPerItemWithItsOwnIcon) {
 }
 
 TEST_F(StorePanel, ARowTapUpdatesTheBalanceInTheTopBar) {
-  engine::GameObject* top = FindDeep(*root, "UstPanel");
+  engine::GameObject* top = ui::FindObjectNamed(*root, "UstPanel");
   ASSERT_NE(top, nullptr);
-  engine::GameObject* balance = FindDeep(*top, "GoldCoin");
+  engine::GameObject* balance = ui::FindObjectNamed(*top, "GoldCoin");
   ASSERT_NE(balance, nullptr);
   ui::Label* label = balance->GetComponent<ui::Label>();
   EXPECT_EQ(label->text(), "300 GC");

@@ -1,12 +1,11 @@
 #include "game/scenes/StorePanelBuilder.h"
 
-#include <string_view>
-
 #include "engine/Template.h"
 #include "game/scenes/ScreenParts.h"
 #include "game/store/MagazaItemUI.h"
 #include "game/store/StoreManager.h"
 #include "ui/Button.h"
+#include "ui/Find.h"
 
 namespace game {
 
@@ -14,13 +13,6 @@ namespace {
 
 using screen::Place;
 namespace colors = screen::colors;
-
-engine::GameObject* FindDeep(engine::GameObject& root, std::string_view name) {
-  if (root.name() == name) return &root;
-  for (const auto& child : root.children())
-    if (auto* found = FindDeep(*child, name)) return found;
-  return nullptr;
-}
 
 // One store row: the icon on the left, the title over its description, the price on the buy
 // button to the right.
@@ -71,12 +63,12 @@ void BuildStorePanel(engine::Scene& scene) {
                            "store_time_machine", "store_golden_visa", "store_gc_small",
                            "store_gc_medium",    "store_gc_large",    "store_gc_mega",
                            "store_gc_ultra",     "store_vip"};
-  if (auto* content = FindDeep(scene.root(), "MagazaIcerik")) {
+  if (auto* content = ui::FindObjectNamed(scene.root(), "MagazaIcerik")) {
     if (auto* soon = content->Find("Yakinda")) engine::DestroyImmediate(*soon);
-    if (auto* list = FindDeep(*content, "MagazaListesiIcerik"))
+    if (auto* list = ui::FindObjectNamed(*content, "MagazaListesiIcerik"))
       store->magazaContentYuvasi = list->ref();
   }
-  if (auto* top = FindDeep(scene.root(), "UstPanel")) {
+  if (auto* top = ui::FindObjectNamed(scene.root(), "UstPanel")) {
     ui::Image& coin = screen::MakeImage(*top, "GoldCoinIkon", Place::At(0, 1, 724, -36, 56, 56),
                                         "gold_coin", colors::kGold);
     coin.raycastTarget = false;
@@ -85,7 +77,7 @@ void BuildStorePanel(engine::Scene& scene) {
                           {.size = 36, .color = colors::kGold, .bold = true, .h = ui::HAlign::Left})
             .ref<ui::Label>();
   }
-  if (auto* canvas = FindDeep(scene.root(), "Canvas")) {
+  if (auto* canvas = ui::FindObjectNamed(scene.root(), "Canvas")) {
     // Empty until a campaign runs; the store's timers write it. Drawn under the bottom panel.
     ui::Label& countdown = screen::MakeLabel(
         *canvas, "CarpanSure", Place::At(0, 1, 28, -772, 420, 56), "",

@@ -51,6 +51,17 @@ int32_t PaketGC(MagazaUrunTipi tip) {
   }
 }
 
+// Pays the given seconds of passive income into the cash and the run earnings, and counts it
+// as lifetime earnings; no XP.
+void GeliriOde(double saniye) {
+  MoneyManager* m = MoneyManager::instance.get();
+  if (!m) return;
+  double gelir = MagazaGeliri(*m, saniye);
+  ParaEkle(m->nakit, gelir);
+  ParaEkle(m->toplamKazanilanNakit, gelir);
+  if (StatisticsData* d = Istatistik()) ParaEkle(d->toplamKazanilanServet, gelir);
+}
+
 bool AgErisilemez() {
   return engine::Engine::current().device().reachability ==
          engine::NetworkReachability::NotReachable;
@@ -161,13 +172,8 @@ void StoreManager::SatinAlimBasarili(int32_t tip) {
 void StoreManager::Uygula_HizliCekim() {
   if (kalanHizliCekimHakki == kTamHak) sonHizliCekimYenilenmeZamani_ = engine::DateTime::Now();
   kalanHizliCekimHakki -= 1;
+  GeliriOde(1800);
   StatisticsData* d = Istatistik();
-  if (MoneyManager* m = MoneyManager::instance.get()) {
-    double gelir = MagazaGeliri(*m, 1800);
-    ParaEkle(m->nakit, gelir);
-    ParaEkle(m->toplamKazanilanNakit, gelir);
-    if (d) ParaEkle(d->toplamKazanilanServet, gelir);
-  }
   if (engine::Random::Range(0, 100) <= 4) {
     GoldCoinEkle(1);
     if (d) {
@@ -188,14 +194,8 @@ void StoreManager::Uygula_PRKampanyasi() {
 }
 
 void StoreManager::Uygula_ZamanMakinesi() {
-  StatisticsData* d = Istatistik();
-  if (MoneyManager* m = MoneyManager::instance.get()) {
-    double gelir = MagazaGeliri(*m, 86400);
-    ParaEkle(m->nakit, gelir);
-    ParaEkle(m->toplamKazanilanNakit, gelir);
-    if (d) ParaEkle(d->toplamKazanilanServet, gelir);
-  }
-  if (d) Say(d->zamanMakinesiKullanimi, 1);
+  GeliriOde(86400);
+  if (StatisticsData* d = Istatistik()) Say(d->zamanMakinesiKullanimi, 1);
 }
 
 void StoreManager::Uygula_YetenekSifirla() {
