@@ -8,6 +8,7 @@
 #include "game/market/ButonVerisi.h"
 #include "game/scenes/MainScreenLayout.h"
 #include "game/scenes/ScreenParts.h"
+#include "ui/Label.h"
 #include "ui/RawImage.h"
 
 namespace game {
@@ -43,7 +44,12 @@ void MakeMarketRow(engine::GameObject& list) {
   engine::GameObject& row = MakeListRow(list);
   if (auto* rt = row.GetComponent<ui::RectTransform>()) rt->sizeDelta.y = kRowHeight;
   Restyle(row.Find("IsimVeSeviye"), Place::At(0, 1, 180, -12, 540, 88), 32);
-  Restyle(row.Find("Getiri"), Place::At(0, 0, 180, 12, 540, 128), 27);
+  engine::GameObject* result = row.Find("Getiri");
+  Restyle(result, Place::At(0, 0, 180, 12, 540, 128), 27);
+  // A share of a price that ran far past its average is one long number: it is shown smaller
+  // rather than running out of the row.
+  if (ui::Label* text = result ? result->GetComponent<ui::Label>() : nullptr)
+    text->SetShrinkToFit(true);
   engine::GameObject* trade = row.Find("SatinAl");
   if (!trade) return;
   // A dark button, so that the green "AL" and the red "SAT" read on it; while it cannot
