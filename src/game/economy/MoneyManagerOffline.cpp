@@ -10,6 +10,7 @@
 #include "game/progress/StatisticsManager.h"
 #include "game/skills/PremiumYetenekManager.h"
 #include "game/store/AdMobManager.h"
+#include "game/store/NotificationManager.h"
 #include "ui/Label.h"
 
 namespace game {
@@ -97,10 +98,16 @@ void MoneyManager::IkiKatOde() {
 }
 
 void MoneyManager::ArkaPlanVeCikisKaydi() {
-  // The cash-box-full reminder joins here once the reminder and premium-skill managers exist.
   // A window can report going to the background before the first frame; the stored game has
-  // not been read yet then, and saving would overwrite it with a fresh one.
+  // not been read yet then, and saving would overwrite it with a fresh one. Neither are the
+  // skill levels that set the reminder's delay.
   if (!veriYuklendi) return;
+  // The cash box is full once the offline cap has passed.
+  NotificationManager* bildirim = NotificationManager::instance.get();
+  PremiumYetenekManager* yetenekler = PremiumYetenekManager::instance.get();
+  if (bildirim && yetenekler)
+    bildirim->KasaDolduBildirimiKur(
+        static_cast<double>(yetenekler->GetOfflineKasaLimitSuresiSaat()));
   SaveData();
 }
 
