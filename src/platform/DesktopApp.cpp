@@ -5,6 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -28,6 +30,7 @@
 #include "platform/ImageCache.h"
 #include "platform/InputMapper.h"
 #include "platform/LibnotifyPresenter.h"
+#include "platform/ProcessClock.h"
 #include "platform/QuitSignals.h"
 #include "platform/ReachabilityWatch.h"
 #include "platform/TextCache.h"
@@ -295,7 +298,15 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
   int w, h;
   window_->PixelSize(w, h);
   // A still screen presents nothing: the window keeps showing the last frame.
-  if (painter_->Paint(engine.scenes(), w, h)) SDL_RenderPresent(window_->renderer());
+  if (painter_->Paint(engine.scenes(), w, h)) {
+    SDL_RenderPresent(window_->renderer());
+    if (!presented_) {
+      presented_ = true;
+      // For the start-up measurement of scripts/idle_cpu.sh.
+      if (std::getenv("ZENTARA_REPORT_FIRST_FRAME"))
+        std::fprintf(stderr, "first frame %.3f s after start\n", SecondsSinceProcessStart());
+    }
+  }
   // The on-screen keyboard and IME only while a field waits for typing.
   bool wantText = events_->wantsTextInput();
   if (wantText != static_cast<bool>(SDL_IsTextInputActive())) {

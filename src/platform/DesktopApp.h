@@ -55,6 +55,7 @@ class DesktopApp {
 
   SaveFolderLock folderLock_;
   bool headless_ = false;
+  bool presented_ = false;  // a frame reached the window
   bool sdlStarted_ = false;
   std::unique_ptr<Window> window_;
   std::unique_ptr<ImageCache> images_;
