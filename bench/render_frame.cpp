@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -166,5 +168,65 @@ void BM_MarketPanelFrame(benchmark::State& state) {
   state.counters["labels"] = static_cast<double>(list.labels.size());
 }
 BENCHMARK(BM_MarketPanelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+// The first opening of a panel or window in a fresh game: the frames from the tap until it has
+// slid into place, each with its logic step, against a steady frame of the same screen once it
+// is open. No frame of the opening should take longer than one frame time (16.7 ms at 60 Hz).
+void FirstOpening(benchmark::State& state, const std::function<void(game::UIManager&)>& open) {
+  double worstSeconds = 0, steadySeconds = 0, openingSeconds = 0;
+  int64_t steadyFrames = 0, openingFrames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<Screen>();
+    s->LoadGame();
+    // As the game does once its first frame is up.
+    s->target.painter().PrepareHidden(s->engine.scenes(), s->target.width(), s->target.height());
+    s->Frames(30);
+    // Half a second of play has passed by now in the game; here no time at all.
+    s->target.images().WaitForPrefetch();
+    game::UIManager* ui = game::UIManager::instance.get();
+    if (!ui) {
+      state.SkipWithError("the game scene has no main screen");
+      return;
+    }
+    state.ResumeTiming();
+    // Lateness is wall time: a frame waits for the decodes it needs.
+    auto frame = [&] {
+      auto t0 = std::chrono::steady_clock::now();
+      s->engine.Step(1.0f / 60);
+      s->target.Paint(s->engine.scenes());
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    open(*ui);
+    for (int i = 0; i < 120; ++i) {  // the panel's slide takes about 110
+      double t = frame();
+      worstSeconds = std::max(worstSeconds, t);
+      openingSeconds += t;
+      ++openingFrames;
+    }
+    for (int i = 0; i < 60; ++i) {
+      steadySeconds += frame();
+      ++steadyFrames;
+    }
+    state.PauseTiming();
+    s.reset();
+    state.ResumeTiming();
+  }
+  state.counters["worst_opening_frame_ms"] = worstSeconds * 1e3;
+  state.counters["opening_frame_ms"] = openingFrames ? openingSeconds / openingFrames * 1e3 : 0;
+  state.counters["steady_frame_ms"] = steadyFrames ? steadySeconds / steadyFrames * 1e3 : 0;
+  state.counters["frame_time_ms"] = 1e3 / 60;
+  state.counters["worst_over_frame_time"] = worstSeconds * 60;
+}
+
+void BM_FirstOpeningOfStatistics(benchmark::State& state) {
+  FirstOpening(state, [](game::UIManager& ui) { ui.IstatistikPaneliniAcKapat(); });
+}
+BENCHMARK(BM_FirstOpeningOfStatistics)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstOpeningOfInvestments(benchmark::State& state) {
+  FirstOpening(state, [](game::UIManager& ui) { ui.OpenInvestments(); });
+}
+BENCHMARK(BM_FirstOpeningOfInvestments)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -230,8 +230,11 @@ void DesktopApp::PollEvents(engine::Engine& engine) {
       case SDL_WINDOWEVENT:
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_MINIMIZED:
-          case SDL_WINDOWEVENT_HIDDEN:
             engine.SetBackground(true);
+            break;
+          case SDL_WINDOWEVENT_HIDDEN:
+            // Hidden by us until the first frame is ready: that is no trip to the background.
+            if (presented_) engine.SetBackground(true);
             break;
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
@@ -299,9 +302,13 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
   window_->PixelSize(w, h);
   // A still screen presents nothing: the window keeps showing the last frame.
   if (painter_->Paint(engine.scenes(), w, h)) {
+    // The window appears with its first frame in it: no empty window before the screen.
+    if (!presented_) window_->Show();
     SDL_RenderPresent(window_->renderer());
     if (!presented_) {
       presented_ = true;
+      // While the player looks at the first frame, the pictures of panels and windows decode.
+      painter_->PrepareHidden(engine.scenes(), w, h);
       // For the start-up measurement of scripts/idle_cpu.sh.
       if (std::getenv("ZENTARA_REPORT_FIRST_FRAME"))
         std::fprintf(stderr, "first frame %.3f s after start\n", SecondsSinceProcessStart());

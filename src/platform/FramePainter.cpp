@@ -11,7 +11,7 @@
 namespace platform {
 
 FramePainter::FramePainter(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
-    : sdl_(renderer), renderer_(renderer, images, texts), texts_(texts) {
+    : sdl_(renderer), images_(images), renderer_(renderer, images, texts), texts_(texts) {
   SDL_RendererInfo info;
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
     keepsPixels_ = info.name && std::strcmp(info.name, "software") == 0;
@@ -21,6 +21,15 @@ FramePainter::FramePainter(SDL_Renderer* renderer, ImageCache& images, TextCache
 
 FramePainter::~FramePainter() {
   if (frame_) SDL_DestroyTexture(frame_);
+}
+
+void FramePainter::PrepareHidden(engine::SceneManager& scenes, int width, int height) {
+  canvases_.clear();
+  ui::Canvas::Collect(scenes, canvases_);
+  ui::DrawList hidden;
+  for (ui::Canvas* canvas : canvases_) ui::BuildHiddenPictures(*canvas, width, height, hidden);
+  renderer_.Prefetch(hidden);
+  // The canvases learn the real screen size again with the next frame's lists.
 }
 
 void FramePainter::Invalidate() {

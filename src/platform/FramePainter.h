@@ -43,6 +43,9 @@ class FramePainter {
   // Builds the draw lists for a target of width x height pixels and draws what changed. False
   // when nothing did: the target still shows this frame, and a window need not present it.
   bool Paint(engine::SceneManager& scenes, int width, int height);
+  // Starts decoding, on worker threads, the pictures of every hidden panel and window, so their
+  // first opening finds them ready. Call once the first frame is on screen.
+  void PrepareHidden(engine::SceneManager& scenes, int width, int height);
   // The next Paint draws everything again (textures or the target's pixels were lost).
   void Invalidate();
   // What the last Paint drew, and the boxes it repainted (empty when nothing changed).
@@ -56,6 +59,7 @@ class FramePainter {
   bool EnsureFrame(int width, int height);
 
   SDL_Renderer* sdl_;
+  ImageCache& images_;
   Renderer renderer_;
   TextCache& texts_;
   std::vector<ui::Canvas*> canvases_;

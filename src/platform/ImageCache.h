@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace platform {
@@ -24,10 +27,23 @@ class ImageCache {
 
   // The texture of a picture drawn at about the given size in pixels (0: natural size).
   SDL_Texture* Get(std::string_view name, int drawWidth = 0, int drawHeight = 0);
+  // Starts decoding, on worker threads, the pictures of a frame that are not held yet, so the
+  // frame's Get calls wait for all of them at once instead of decoding one after another.
+  struct Wanted {
+    std::string_view name;
+    int drawWidth = 0, drawHeight = 0;
+  };
+  void Prefetch(const std::vector<Wanted>& wanted);
+  // Until the decodes of Prefetch have all finished.
+  void WaitForPrefetch();
+  // Whether a picture drawn at this size is held sharp enough or on its way.
+  bool Holds(std::string_view name, int drawWidth, int drawHeight) const;
   void Clear();
   const std::string& directory() const { return directory_; }
   // How many times a picture file was decoded; for tests and benchmarks.
   int loads() const { return loads_; }
+  // How many of those were decoded ahead, on a worker, by Prefetch.
+  int loadsDecodedAhead() const { return loadsAhead_; }
 
   // Folder of the shipped pictures.
   static std::string DefaultDirectory();
@@ -50,11 +66,22 @@ class ImageCache {
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
   };
   bool Load(const std::string& name, Entry& e, int drawWidth, int drawHeight, int step);
+  // The decoded surface of a picture (null when missing or unreadable); safe on any thread.
+  SDL_Surface* Decode(const std::string& name, int drawWidth, int drawHeight, int step,
+                      bool& svg) const;
+  struct Pending {
+    int step = 0;
+    std::future<SDL_Surface*> surface;
+    bool svg = false;
+  };
 
   SDL_Renderer* renderer_;
   std::string directory_;
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> entries_;
+  // Decodes under way or done, per picture: one per size asked for.
+  std::unordered_map<std::string, std::vector<Pending>, NameHash, std::equal_to<>> pending_;
   int loads_ = 0;
+  int loadsAhead_ = 0;
 };
 
 }  // namespace platform

@@ -99,6 +99,9 @@ void Renderer::DrawCommand(const ui::DrawCommand& cmd, const ui::DrawList& list)
 void Renderer::Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out) {
   out.clear();
   out.reserve(list.commands.size());
+  // Pictures seen for the first time (the first frame, a panel's first opening) decode side by
+  // side on worker threads.
+  Prefetch(list);
   for (const ui::DrawCommand& cmd : list.commands) {
     DamageTracker::Item& item = out.emplace_back();
     Look look;
@@ -168,6 +171,16 @@ void Renderer::Measure(const ui::DrawList& list, std::vector<DamageTracker::Item
     item.look = look.h;
     item.box = box.empty() ? PixelBox{} : box;
   }
+}
+
+void Renderer::Prefetch(const ui::DrawList& list) {
+  wanted_.clear();
+  for (const ui::DrawQuad& q : list.quads) {
+    if (q.texture.empty() || q.vertexCount < 3 || q.color.a <= 0) continue;
+    auto [w, h] = DrawSizeOf(q);
+    if (!images_.Holds(q.texture, w, h)) wanted_.push_back({q.texture, w, h});
+  }
+  if (!wanted_.empty()) images_.Prefetch(wanted_);
 }
 
 void Renderer::Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
@@ -241,12 +254,17 @@ void Renderer::DrawQuad(const ui::DrawQuad& q) {
                      indices_.data(), static_cast<int>(indices_.size()));
 }
 
-SDL_Texture* Renderer::TextureOf(const ui::DrawQuad& q) {
-  if (q.texture.empty()) return nullptr;
+std::pair<int, int> Renderer::DrawSizeOf(const ui::DrawQuad& q) {
   // Draw size: the element's rectangle, for sharp pictures.
   float w = (q.corners[2] - q.corners[1]).length();
   float h = (q.corners[0] - q.corners[1]).length();
-  return images_.Get(q.texture, static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+  return {static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
+}
+
+SDL_Texture* Renderer::TextureOf(const ui::DrawQuad& q) {
+  if (q.texture.empty()) return nullptr;
+  auto [w, h] = DrawSizeOf(q);
+  return images_.Get(q.texture, w, h);
 }
 
 bool Renderer::DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_Color color) {

@@ -1,17 +1,18 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
 
 #include "engine/Math.h"
 #include "platform/DamageTracker.h"
+#include "platform/ImageCache.h"
 #include "platform/PixelBox.h"
 #include "ui/DrawList.h"
 
 namespace platform {
 
-class ImageCache;
 class TextCache;
 
 // Draws a ui::DrawList with an SDL_Renderer: quads as triangle fans (rotation and fills are
@@ -27,6 +28,8 @@ class Renderer {
   // Where each command of the list lands on the target and a hash of everything that decides
   // its pixels (textures included), in drawing order: what damage tracking compares.
   void Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out);
+  // Starts decoding the list's pictures that are not held yet, side by side on worker threads.
+  void Prefetch(const ui::DrawList& list);
   // Repaints one area: fills it with the colour, then draws the commands that reach it (items
   // from Measure of this list), clipped to it.
   void Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
@@ -42,6 +45,7 @@ class Renderer {
   void DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list);
   void DrawCommand(const ui::DrawCommand& cmd, const ui::DrawList& list);
   SDL_Texture* TextureOf(const ui::DrawQuad& q);
+  static std::pair<int, int> DrawSizeOf(const ui::DrawQuad& q);
   void SetClip(const ui::ClipRect& clip);
   static PixelBox ClipBox(const ui::ClipRect& clip);
 
@@ -54,6 +58,7 @@ class Renderer {
   PixelBox area_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<ImageCache::Wanted> wanted_;
 };
 
 }  // namespace platform

@@ -12,8 +12,9 @@ Window::~Window() {
 
 bool Window::Open(const std::string& title, int width, int height) {
   Close();
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                             height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (!window_) {
     engine::Log::Error(std::string("window: cannot create the window: ") + SDL_GetError());
     return false;
@@ -34,6 +35,10 @@ bool Window::Open(const std::string& title, int width, int height) {
   vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+void Window::Show() {
+  if (window_) SDL_ShowWindow(window_);
 }
 
 void Window::Close() {

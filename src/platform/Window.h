@@ -17,8 +17,10 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Needs SDL video initialised. False (and logged) when no window can be made.
+  // Needs SDL video initialised. False (and logged) when no window can be made. The window
+  // stays hidden until Show, so the player never sees it empty.
   bool Open(const std::string& title, int width, int height);
+  void Show();
   void Close();
 
   SDL_Window* sdlWindow() const { return window_; }

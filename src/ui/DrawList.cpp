@@ -57,6 +57,8 @@ struct Builder {
   const Canvas& canvas;
   float scale;
   Vec2 origin;
+  // Hidden objects and see-through ones too, pictures only (BuildHiddenPictures).
+  bool everything = false;
 
   Vec2 ToScreen(Vec2 w) const {
     return {origin.x + w.x * scale, origin.y + (Canvas::kReferenceSize.y - w.y) * scale};
@@ -93,6 +95,7 @@ struct Builder {
   void EmitImage(const Image& img, const Affine2& m, const Rect& r, float alpha,
                  const ClipRect& clip) {
     Color c = Mul(img.color(), img.tint(), alpha);
+    if (everything) c.a = 1;
     if (c.a <= 0) return;
     float t = img.fillAmount();
     if (img.fillMethod != FillMethod::None && t <= 0) return;
@@ -281,7 +284,7 @@ struct Builder {
 
   void Walk(const GameObject& o, const Affine2& pm, const Rect& pr, bool root, float alpha,
             ClipRect clip) {
-    if (o.destroyed() || !o.activeSelf()) return;
+    if (o.destroyed() || (!o.activeSelf() && !everything)) return;
     // One pass over the components sorts out what this object is; exact type checks are much
     // cheaper than a chain of failing dynamic_casts on every object of every frame.
     const RectTransform* rt = nullptr;
@@ -304,6 +307,7 @@ struct Builder {
         if (static_cast<const InputField*>(c)->focused()) field = static_cast<const InputField*>(c);
       }
     }
+    if (everything) alpha = 1;
     if (alpha <= 0) return;
     Affine2 m;
     Rect r;
@@ -326,6 +330,8 @@ struct Builder {
         const std::type_info& t = typeid(*c);
         if (t == typeid(Image))
           EmitImage(*static_cast<Image*>(c), m, r, alpha, clip);
+        else if (everything)
+          continue;
         else if (t == typeid(Label))
           EmitLabel(*static_cast<Label*>(c), m, r, alpha, clip);
         else if (t == typeid(RawImage))
@@ -333,7 +339,7 @@ struct Builder {
       }
     }
     for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, childClip);
-    if (field) EmitCaret(*field, alpha, childClip);
+    if (field && !everything) EmitCaret(*field, alpha, childClip);
   }
 
   ClipRect ScreenBox(const Affine2& m, const Rect& r) const {
@@ -360,6 +366,16 @@ void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& 
   const GameObject& root = canvas.gameObject();
   if (!canvas.isActiveAndEnabled()) return;
   b.Walk(root, Affine2{}, Rect{}, true, 1, ClipRect{});
+}
+
+void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
+  canvas.SetScreenSize(windowWidth, windowHeight);
+  Builder b{out, canvas, canvas.scaleFactor(), canvas.screenOrigin()};
+  b.everything = true;
+  Vec2 ext = canvas.screenExtent();
+  out.canvasArea = {true, b.origin.x, b.origin.y, ext.x, ext.y};
+  out.scaleFactor = b.scale;
+  b.Walk(canvas.gameObject(), Affine2{}, Rect{}, true, 1, ClipRect{});
 }
 
 }  // namespace ui

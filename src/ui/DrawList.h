@@ -129,5 +129,8 @@ struct DrawList {
 // (call out.Clear() first for a fresh list; several canvases can share one list, drawn in
 // order of their sorting order).
 void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out);
+// The pictures of the canvas as if every object of it were shown (hidden panels and windows,
+// see-through ones), at the size they have now: quads only, for a backend to decode ahead.
+void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out);
 
 }  // namespace ui

@@ -215,4 +215,32 @@ TEST_F(RendererTest, PicturesAreDecodedOnceAndSharpenedWhenDrawnBigger) {
   }
 }
 
+// Pictures asked for ahead decode on workers; drawing then takes them, sharp, without decoding
+// on the drawing thread, and a picture decoded bigger than it is first drawn serves that draw.
+TEST_F(RendererTest, PicturesDecodedAheadAreTakenWhenFirstDrawn) {
+  SoftwareTarget big(256, 256);
+  platform::ImageCache& images = big.images();
+  images.Prefetch({{"bands", 200, 200}, {"no such picture", 50, 50}});
+  EXPECT_TRUE(images.Holds("bands", 200, 200)) << "on its way counts as held";
+  EXPECT_TRUE(images.Holds("bands", 150, 150)) << "a bigger decode serves a smaller draw";
+  EXPECT_FALSE(images.Holds("bands", 256, 256));
+  images.WaitForPrefetch();
+  EXPECT_EQ(images.loads(), 0) << "nothing is a texture before it is drawn";
+
+  list.Clear();
+  Add(list, Box(0, 0, 150, 150, {1, 1, 1, 1}, "bands"));
+  Add(list, Box(200, 200, 250, 250, {0, 0, 1, 1}, "no such picture"));
+  big.Render(list);
+  EXPECT_EQ(images.loads(), 1);
+  EXPECT_EQ(images.loadsDecodedAhead(), 1) << "the decode done ahead became the texture";
+  EXPECT_TRUE(Near(big.At(75, 1), kRed));
+  EXPECT_TRUE(Near(big.At(75, 148), kGreen));
+  EXPECT_TRUE(Near(big.At(225, 225), kBlue)) << "a missing picture draws its plain colour";
+  // Drawn at the size it was decoded for: the same texture, nothing decoded again.
+  list.Clear();
+  Add(list, Box(0, 0, 200, 200, {1, 1, 1, 1}, "bands"));
+  big.Render(list);
+  EXPECT_EQ(images.loads(), 1);
+}
+
 }  // namespace
