@@ -45,6 +45,8 @@ engine::GameObject& MakeAchievementRow(engine::GameObject& parent) {
       screen::MakeLabel(row, "Ilerleme", Place::At(0, 0, 310, 20, 300, 48), "",
                         {.size = 30, .color = colors::kMuted, .h = ui::HAlign::Left})
           .ref<ui::Label>();
+  // Progress of the largest amounts and "TAMAMLANDI" would spill out of their boxes.
+  view.ilerlemeYazisi->SetShrinkToFit(true);
   ui::Button& claim = screen::MakeButton(row, "OdulButonu", Place::At(1, 0.5f, -24, 0, 250, 120),
                                          "button_bg", colors::kEmerald, "KİLİTLİ",
                                          {.size = 32, .color = colors::kText, .bold = true});
@@ -53,8 +55,10 @@ engine::GameObject& MakeAchievementRow(engine::GameObject& parent) {
     if (screen::PictureExists("button_disabled")) claim.disabledSprite = "button_disabled";
   }
   view.odulButonu = claim.ref<ui::Button>();
-  if (auto* caption = claim.gameObject().GetComponentInChildren<ui::Label>(true))
+  if (auto* caption = claim.gameObject().GetComponentInChildren<ui::Label>(true)) {
+    caption->SetShrinkToFit(true);
     view.odulButonYazisi = caption->ref<ui::Label>();
+  }
   return row;
 }
 

@@ -398,8 +398,10 @@ void BuildCapsule(engine::GameObject& canvas, UIManager& ui) {
 engine::GameObject& MakeWindowContent(engine::GameObject& host, const std::string& name,
                                       const char* title) {
   ui::RectTransform& rt = MakeRect(host, name, Place::Fill(36, 36, 36, 36));
-  MakeLabel(rt.gameObject(), "Baslik", Place::Top(0, 80), title,
-            {.size = 50, .color = colors::kNavy, .bold = true});
+  // Between the card's close button and the capsule menu, which may hang over the card's right.
+  MakeLabel(rt.gameObject(), "Baslik", Place::At(0, 1, 100, 0, 480, 80), title,
+            {.size = 50, .color = colors::kNavy, .bold = true, .h = HAlign::Left})
+      .SetShrinkToFit(true);
   return rt.gameObject();
 }
 
