@@ -10,6 +10,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/economy/YatirimManager.h"
 #include "game/interface/UIManager.h"
+#include "game/interface/YatirimItemUI.h"
 #include "game/progress/AchievementItemUI.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/StatItemUI.h"
@@ -185,6 +186,35 @@ TEST_F(WindowTexts, WindowTitlesReadWithTheCapsuleMenuOpen) {
       EXPECT_FALSE(overlaps) << title->GetComponent<ui::Label>()->text();
     }
     EXPECT_EQ(titles, 1);
+  }
+}
+
+TEST_F(WindowTexts, InvestmentAndTapRowsFitForTheLargestFigures) {
+  engine.scenes().LoadSceneNow(game::FirstScene());
+  Frames(1);
+  auto* ui = game::UIManager::instance.get();
+  auto* mm = game::MoneyManager::instance.get();
+  auto* ym = game::YatirimManager::instance.get();
+  ASSERT_TRUE(ui && mm && ym && ui->tiklamaUstButonObjesi);
+  mm->nakit = 1.7e308;
+  mm->tiklamaSeviyesi = 5000;
+  mm->tiklamaGelistirmeMaliyeti = 1.6e308;
+  for (auto& y : ym->yatirimlar) {
+    y.seviye = 2147483000;
+    y.maliyet = 1.6e308;
+  }
+  ui->OpenInvestments();
+  Frames(7);
+  std::vector<game::YatirimItemUI*> rows{
+      ui->tiklamaUstButonObjesi->GetComponent<game::YatirimItemUI>()};
+  for (auto& child : ui->yatirimListesiParent->children())
+    rows.push_back(child->GetComponent<game::YatirimItemUI>());
+  ASSERT_EQ(rows.size(), 1 + ym->yatirimlar.size());
+  for (game::YatirimItemUI* row : rows) {
+    ASSERT_NE(row, nullptr);
+    for (auto* label :
+         {&row->isimVeSeviyeYazisi, &row->getiriYazisi, &row->fiyatYazisi, &row->miktarYazisi})
+      if (*label) ExpectFits(**label);
   }
 }
 
