@@ -17,6 +17,11 @@ namespace engine {
 
 namespace {
 
+// How long opening waits for another holder of the file, and how long a save does: a save
+// runs within a frame.
+constexpr int kOpenWaitMs = 1000;
+constexpr int kSaveWaitMs = 5;
+
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK (type IN "
     "('int','float','string')), value)";
@@ -196,7 +201,7 @@ bool PreferenceStore::Prepare() {
   return true;
 }
 
-PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& why) {
+PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& why, int busyMs) {
   auto failed = [&] {
     return FailureOf(db_, why) == Health::Damaged ? OpenResult::Damaged : OpenResult::Failed;
   };
@@ -204,7 +209,7 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& why) {
       sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return failed();
   // Opening may wait a little for another holder; a flush waits a few milliseconds at most.
-  sqlite3_busy_timeout(db_, 1000);
+  sqlite3_busy_timeout(db_, busyMs);
   sqlite3_extended_result_codes(db_, 1);
   if (Health h = CheckDatabase(db_, why); h != Health::Ok)
     return h == Health::Damaged ? OpenResult::Damaged : OpenResult::Failed;
@@ -225,12 +230,13 @@ PreferenceStore::OpenResult PreferenceStore::TryOpen(std::string& why) {
     Exec(db_, "ROLLBACK");
     return r;
   }
-  sqlite3_busy_timeout(db_, 5);
+  sqlite3_busy_timeout(db_, kSaveWaitMs);
   return OpenResult::Ok;
 }
 
-bool PreferenceStore::LoadReadOnly() {
+bool PreferenceStore::LoadReadOnly(bool& consistent) {
   for (bool immutable : {false, true}) {
+    consistent = !immutable;
     std::string uri = ReadOnlyUri(path_, immutable);
     if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
         SQLITE_OK) {
@@ -254,15 +260,18 @@ bool PreferenceStore::Open() {
   if (!parent.empty()) fs::create_directories(parent, ec);
 
   std::string why;
-  OpenResult result = TryOpen(why);
+  OpenResult result = TryOpen(why, kOpenWaitMs);
   if (result == OpenResult::Ok) return true;
   CloseDb();
   if (result == OpenResult::Failed) {
     std::error_code existsEc;
-    if (fs::exists(path_, existsEc) && LoadReadOnly()) {
+    bool consistent = false;
+    if (fs::exists(path_, existsEc) && LoadReadOnly(consistent)) {
       mode_ = Mode::ReadOnly;
+      retryWrites_ = consistent;
       Log::Error("Preference store " + path_ + " cannot be written (" + why +
-                 "); loaded it read-only, left it as it is, and this session is not saved");
+                 "); loaded it read-only and left it as it is" +
+                 (consistent ? "; saves try again" : "; this session is not saved"));
     } else {
       mode_ = Mode::MemoryOnly;
       Log::Error("Preference store " + path_ + " cannot be opened (" + why +
@@ -280,7 +289,7 @@ bool PreferenceStore::Open() {
   Log::Error("Preference store " + path_ + " was damaged (" + why + "); moved it to " + aside +
              " and started empty");
   std::string again;
-  if (TryOpen(again) == OpenResult::Ok) return true;
+  if (TryOpen(again, kOpenWaitMs) == OpenResult::Ok) return true;
   CloseDb();
   Log::Error("Preference store " + path_ + " cannot be created (" + again +
              "); keeping preferences in memory only");
@@ -411,6 +420,16 @@ bool PreferenceStore::Save() {
     dirty_.clear();
     clearAll_ = false;
     return true;
+  }
+  if (db_ == nullptr && retryWrites_) {
+    std::string why;
+    if (TryOpen(why, kSaveWaitMs) == OpenResult::Ok) {
+      mode_ = Mode::File;
+      retryWrites_ = false;
+      Log::Warning("Preference store " + path_ + " can be written again");
+    } else {
+      CloseDb();
+    }
   }
   if (db_ == nullptr) {
     ++failedSaves_;

@@ -27,7 +27,8 @@ class PreferenceStore {
   // In memory only when path is empty. Only a file that SQLite finds corrupt, or that is no
   // database of ours, is damage: it is moved aside (the log names where) and the store starts
   // empty. Any other failure leaves the file where it is for the next start; what can be read
-  // of it is loaded, and the session is not written to it.
+  // of it is loaded, and the session is written to it only if a later save finds it writable
+  // and the values read were its latest state.
   explicit PreferenceStore(std::string path = "");
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -74,8 +75,9 @@ class PreferenceStore {
   using Value = std::variant<int, float, std::string, Unreadable>;
   enum class OpenResult { Ok, Damaged, Failed };
   bool Open();
-  OpenResult TryOpen(std::string& why);
-  bool LoadReadOnly();
+  OpenResult TryOpen(std::string& why, int busyMs);
+  // consistent: read through SQLite's locks, so the values are the file's latest state.
+  bool LoadReadOnly(bool& consistent);
   bool LoadAll();
   bool Prepare();
   bool MakeCopy();
@@ -86,6 +88,9 @@ class PreferenceStore {
   Mode mode_ = Mode::MemoryOnly;
   bool copyBeforeSave_ = false;
   bool openNoticeTaken_ = false;
+  // A read-only session whose values are the file's latest state tries to open it for writing
+  // again at each save: the failure (a lock, a full disk) may have passed.
+  bool retryWrites_ = false;
   int failedSaves_ = 0;
   sqlite3* db_ = nullptr;
   // Prepared once per connection; a flush only binds and steps them.

@@ -415,6 +415,32 @@ TEST_F(PreferenceStoreTest, AFileLockedElsewhereIsReadButLeftAlone) {
   EXPECT_EQ(PreferenceStore(path_).GetInt("Lvl"), 7);
 }
 
+// A writer that holds the file only for a while: the store reads the saved state, and a save
+// after the writer let go writes the session through.
+TEST_F(PreferenceStoreTest, AFileHeldForAWhileIsWrittenOnceItIsFree) {
+  {
+    PreferenceStore store(path_);
+    store.SetInt("Lvl", 7);
+    store.SetInt("TikLvl", 2);
+    ASSERT_TRUE(store.Save());
+  }
+  Raw other(path_);
+  other.Exec("BEGIN IMMEDIATE");
+  LogCapture log;
+  PreferenceStore store(path_);
+  EXPECT_EQ(store.mode(), PreferenceStore::Mode::ReadOnly);
+  EXPECT_EQ(store.GetInt("Lvl"), 7);
+  store.SetInt("Lvl", 8);
+  EXPECT_FALSE(store.Save());
+  other.Exec("ROLLBACK");
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(store.mode(), PreferenceStore::Mode::File);
+  EXPECT_EQ(store.failedSaves(), 1);
+  PreferenceStore reopened(path_);
+  EXPECT_EQ(reopened.GetInt("Lvl"), 8);
+  EXPECT_EQ(reopened.GetInt("TikLvl"), 2);
+}
+
 // Failures that may pass are no damage: the file stays where it is, whole, for the next start.
 TEST_F(PreferenceStoreTest, PassingFailuresAtOpenLeaveTheFileForTheNextStart) {
   struct Case {

@@ -12,7 +12,7 @@ class KayitUyarisi : public engine::Component {
   static constexpr const char* kKayitAyrildi =
       "Kayıt Okunamadı! Eski Kayıt Yedeklendi, Yeni Oyun Başladı.";
   static constexpr const char* kKayitYazilamiyor =
-      "Kayıt Dosyasına Yazılamıyor! Bu Oturum Kaydedilmeyecek.";
+      "Kayıt Dosyasına Yazılamıyor! İlerleme Şimdilik Kaydedilmiyor.";
   static constexpr const char* kKayitBasarisiz = "Kayıt Başarısız! İlerleme Kaydedilemedi.";
 
   void Awake() override;
