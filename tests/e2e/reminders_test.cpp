@@ -62,10 +62,11 @@ class DesktopReminders : public e2e::WindowFixture {
 TEST_F(DesktopReminders, AReminderDueWhileMinimizedArrivesAndTheNextStartTakesItOff) {
   std::string why;
   ASSERT_TRUE(server_.Start(dir_, why)) << why;
-  SaveWithRightsWindowEndingSoon(std::nullopt);
+  Clock::time_point due = SaveWithRightsWindowEndingSoon(std::nullopt);
   ASSERT_TRUE(game_->Launch(data())) << log();
   // Minimized: the store sets the rights reminder for the end of the window.
   ASSERT_TRUE(game_->Unmap());
+  ASSERT_LT(Clock::now(), due) << "the game took longer to start than the rights window had left";
 
   ASSERT_TRUE(server_.WaitForNotifications(1, kLead + 90)) << log();
   EXPECT_FALSE(game_->WaitExit(0).has_value()) << "the game ended\n" << log();
