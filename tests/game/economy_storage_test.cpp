@@ -334,6 +334,35 @@ TEST_F(Storage, AmountOfAnotherTypeReadsAsDefault) {
   EXPECT_EQ(mm().nakit, 5);
 }
 
+// A cash row of another type still means that a save exists: the rest of it loads, and the
+// cash alone falls back to its default with one warning.
+TEST_F(Storage, ACashRowOfAnyTypeStillMeansASave) {
+  const std::function<void(engine::PreferenceStore&)> rows[] = {
+      [](engine::PreferenceStore& p) { p.SetInt("Nakit", 250); },
+      [](engine::PreferenceStore& p) { p.SetFloat("Nakit", 250.5f); },
+  };
+  for (const auto& set : rows) {
+    SCOPED_TRACE(&set - rows);
+    prefs().DeleteAll();
+    set(prefs());
+    prefs().SetInt("TikLvl", 7);
+    prefs().SetInt("YatL_0", 4);
+    prefs().SetString("P_Para", "9");
+    engine::LogCapture log;
+    LoadGame(0.0f);  // no income yet
+    int warnings = 0;
+    for (const auto& line : log.lines())
+      if (line.level == engine::LogLevel::Warning && line.text.find("Nakit") != std::string::npos &&
+          line.text.find("P_Para") == std::string::npos)
+        ++warnings;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(mm().nakit, 0);
+    EXPECT_EQ(mm().tiklamaSeviyesi, 7);
+    EXPECT_EQ(ym().yatirimlar[0].seviye, 4);
+    EXPECT_EQ(mm().harcanabilirPrestijParasi, 9);
+  }
+}
+
 // Levels out of all reason (a damaged store) still give sound numbers.
 TEST_F(Storage, ExtremeStoredLevelsKeepTheNumbersSound) {
   prefs().SetString("Nakit", "0");
