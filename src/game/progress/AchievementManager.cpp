@@ -339,8 +339,7 @@ void AchievementManager::OduluAl(BasarimTipi tip) {
   const int32_t odul = b->kademeler[b->mevcutKademeIndex].odulGC;
   if (StoreManager* store = StoreManager::instance.get()) {
     // Gold Coin stays at its largest value instead of wrapping round to a debt.
-    store->goldCoin = static_cast<int32_t>(
-        std::min<int64_t>(int64_t{store->goldCoin} + odul, std::numeric_limits<int32_t>::max()));
+    store->GoldCoinEkle(odul);
     store->VerileriKaydet();
     // The balance label would otherwise show the old balance until the next grant.
     store->ArayuzuGuncelle();
