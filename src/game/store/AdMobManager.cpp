@@ -72,7 +72,10 @@ void AdMobManager::ReklamiYukle() {
     yukluReklam_ = engine::RewardedAdService::kNone;
   }
   if (!servis_) {
-    YuklemeSonucu(engine::RewardedAdService::kNone, std::string("reklam servisi yok"));
+    // A device without the service never gets an ad; said once a run, not at every request.
+    static bool soylendi = false;
+    if (!std::exchange(soylendi, true))
+      engine::Log::Error("Reklam yüklenemedi: reklam servisi yok");
     return;
   }
   std::weak_ptr<engine::RewardedAdService> servis = servis_;
