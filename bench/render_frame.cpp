@@ -126,7 +126,7 @@ BENCHMARK(BM_InvestmentsPanelFrame)->Unit(benchmark::kMillisecond)->UseManualTim
 void BM_MarketPanelFrame(benchmark::State& state) {
   Screen s;
   game::RegisterScenes(s.engine.scenes());
-  s.engine.scenes().LoadSceneNow(game::FirstScene());
+  s.engine.scenes().LoadSceneNow(game::kGameScene);
   s.Frames(2);
   if (auto* ui = game::UIManager::instance.get()) ui->OpenMarket();
   s.Frames(90);

@@ -60,6 +60,7 @@ EXPECTED.update({
     "xp_bar_bg": (1000, 40), "xp_bar_fill": (1000, 40), "background": (1080, 1920),
     "office_desk": (1080, 600), "top_bar": (1080, 300), "borsa_arkaplan": (512, 512),
     "zentara_ikon": (128, 128),
+    "splash_background": (1180, 2080), "splash_logo": (512, 512),
 })
 
 SVG_NS = "{http://www.w3.org/2000/svg}"

@@ -31,18 +31,25 @@ Engine::Engine()
       clock_(std::make_unique<SystemClock>()),
       prefs_(std::make_unique<PreferenceStore>()),
       notifications_(std::make_unique<InMemoryNotificationService>()),
+      audio_(std::make_unique<SilentAudio>()),
       culture_(Culture::Invariant()),
       timers_(std::make_unique<TimerQueue>()),
       routines_(std::make_unique<RoutineScheduler>()),
       scenes_(std::make_unique<SceneManager>()),
       previous_(g_current) {
   g_current = this;
+  // A full reset holds the store's writes until the scene it asked for is being built.
+  scenes_->SetBetweenScenes([this] { prefs_->ReleaseWrites(); });
 }
 
 Engine::~Engine() {
   scenes_->UnloadAll();
   scenes_.reset();
   g_current = previous_;
+}
+
+void Engine::SetAudio(std::unique_ptr<AudioOutput> a) {
+  audio_ = a ? std::move(a) : std::make_unique<SilentAudio>();
 }
 
 Engine& Engine::current() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioOutput.h"
 #include "engine/Clock.h"
 #include "engine/Culture.h"
 #include "engine/Device.h"
@@ -53,6 +54,9 @@ class Engine {
   }
   const Culture& culture() const { return culture_; }
   void SetCulture(Culture c) { culture_ = std::move(c); }
+  // Silence until the platform gives an output; null gives silence again.
+  AudioOutput& audio() { return *audio_; }
+  void SetAudio(std::unique_ptr<AudioOutput> a);
 
   // One frame of dt seconds: starts, updates, timers, routines, late updates, then the
   // end of the frame (removals, scene load).
@@ -81,6 +85,7 @@ class Engine {
   std::unique_ptr<Clock> clock_;
   std::unique_ptr<PreferenceStore> prefs_;
   std::unique_ptr<LocalNotificationService> notifications_;
+  std::unique_ptr<AudioOutput> audio_;
   Culture culture_;
   std::unique_ptr<TimerQueue> timers_;
   std::unique_ptr<RoutineScheduler> routines_;

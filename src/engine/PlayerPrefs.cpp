@@ -51,5 +51,8 @@ bool PlayerPrefs::Save() {
 void PlayerPrefs::KeepCopyBeforeNextSave() {
   Store().KeepCopyBeforeNextSave();
 }
+bool PlayerPrefs::DeleteAllAndHold() {
+  return Store().DeleteAllAndHold();
+}
 
 }  // namespace engine

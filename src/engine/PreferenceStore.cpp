@@ -383,16 +383,19 @@ std::optional<std::string> PreferenceStore::FindString(std::string_view key) con
 }
 
 void PreferenceStore::SetInt(std::string_view key, int value) {
+  if (Dropped(key)) return;
   values_.insert_or_assign(std::string(key), Value(value));
   dirty_.insert_or_assign(std::string(key), Value(value));
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
+  if (Dropped(key)) return;
   values_.insert_or_assign(std::string(key), Value(value));
   dirty_.insert_or_assign(std::string(key), Value(value));
 }
 
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  if (Dropped(key)) return;
   values_.insert_or_assign(std::string(key), Value(std::string(value)));
   dirty_.insert_or_assign(std::string(key), Value(std::string(value)));
 }
@@ -402,6 +405,7 @@ bool PreferenceStore::HasKey(std::string_view key) const {
 }
 
 void PreferenceStore::DeleteKey(std::string_view key) {
+  if (Dropped(key)) return;
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
@@ -412,6 +416,24 @@ void PreferenceStore::DeleteAll() {
   values_.clear();
   dirty_.clear();
   clearAll_ = true;
+}
+
+bool PreferenceStore::DeleteAllAndHold() {
+  DeleteAll();
+  bool saved = Save();
+  held_ = true;
+  dropLogged_ = false;
+  return saved;
+}
+
+bool PreferenceStore::Dropped(std::string_view key) {
+  if (!held_) return false;
+  if (!dropLogged_) {
+    dropLogged_ = true;
+    Log::Info("Preference store: \"" + std::string(key) +
+              "\" and every later write dropped until the game reloads after the reset");
+  }
+  return true;
 }
 
 bool PreferenceStore::Save() {

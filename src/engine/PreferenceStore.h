@@ -56,6 +56,13 @@ class PreferenceStore {
   // could not use, and the flush would overwrite the only copy of them. Set by the store itself
   // for rows it cannot read.
   void KeepCopyBeforeNextSave();
+  // The full reset: deletes every key and flushes, then drops every write (and delete) until
+  // ReleaseWrites, which the next scene load calls. So whatever the old scene still does before
+  // it goes (a save at the background, at quit or in its teardown) cannot bring a key back.
+  // False when the flush failed; the clearing is still retried by the next Save.
+  bool DeleteAllAndHold();
+  void ReleaseWrites() { held_ = false; }
+  bool writesHeld() const { return held_; }
 
   const std::string& path() const { return path_; }
   Mode mode() const { return mode_; }
@@ -102,6 +109,10 @@ class PreferenceStore {
   std::map<std::string, Value, std::less<>> values_;
   std::map<std::string, std::optional<Value>, std::less<>> dirty_;  // nullopt: deleted
   bool clearAll_ = false;
+  bool held_ = false;
+  bool dropLogged_ = false;
+  // True (and logged once per hold) when writes are held.
+  bool Dropped(std::string_view key);
 };
 
 // The game's access point, backed by the current Engine's store.
@@ -121,6 +132,7 @@ class PlayerPrefs {
   static void DeleteAll();
   static bool Save();
   static void KeepCopyBeforeNextSave();
+  static bool DeleteAllAndHold();
 };
 
 }  // namespace engine

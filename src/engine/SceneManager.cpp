@@ -35,6 +35,7 @@ void SceneManager::LoadSceneNow(int buildIndex) {
     active_->DestroyAll();
     active_.reset();
   }
+  if (betweenScenes_) betweenScenes_();
   active_ = std::make_unique<Scene>(it->second.name, buildIndex);
   active_->BeginBuild();
   it->second.builder(*active_);

@@ -20,6 +20,8 @@ class SceneManager {
   ~SceneManager();
 
   void Register(int buildIndex, std::string name, SceneBuilder builder);
+  // Runs at every load, after the old scene is gone and before the new one is built.
+  void SetBetweenScenes(std::function<void()> f) { betweenScenes_ = std::move(f); }
   bool IsRegistered(int buildIndex) const { return builders_.count(buildIndex) != 0; }
   // Requests the load; it happens at the end of the current frame (or at the next
   // ProcessPendingLoad when no frame runs).
@@ -51,6 +53,7 @@ class SceneManager {
     SceneBuilder builder;
   };
   std::map<int, Entry> builders_;
+  std::function<void()> betweenScenes_;
   std::unique_ptr<Scene> persistent_;
   std::unique_ptr<Scene> active_;
   int pending_ = -1;

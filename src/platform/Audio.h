@@ -4,6 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/AudioOutput.h"
+
 typedef struct _Mix_Music Mix_Music;
 struct Mix_Chunk;
 
@@ -11,11 +13,11 @@ namespace platform {
 
 // Sound through SDL2_mixer: one music source and one effects source, each with a mute switch,
 // and clips played once. Without an audio device everything is silence, never a failure.
-class Audio {
+class Audio final : public engine::AudioOutput {
  public:
   // directory: where NAME.wav / NAME.ogg live.
   explicit Audio(std::string directory = DefaultDirectory());
-  ~Audio();
+  ~Audio() override;
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;
 
@@ -25,14 +27,14 @@ class Audio {
   bool available() const { return open_; }
 
   // Loops a music file; replaces the music playing.
-  void PlayMusic(std::string_view name);
-  void StopMusic();
-  void SetMusicMuted(bool muted);
+  void PlayMusic(std::string_view name) override;
+  void StopMusic() override;
+  void SetMusicMuted(bool muted) override;
   bool musicMuted() const { return musicMuted_; }
 
   // Plays a clip once on the effects source.
-  void PlayOneShot(std::string_view name);
-  void SetEffectsMuted(bool muted);
+  void PlayOneShot(std::string_view name) override;
+  void SetEffectsMuted(bool muted) override;
   bool effectsMuted() const { return effectsMuted_; }
 
   static std::string DefaultDirectory();

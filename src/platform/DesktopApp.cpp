@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <system_error>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "engine/PreferenceStore.h"
 #include "engine/Random.h"
 #include "engine/RewardedAdService.h"
+#include "engine/Scene.h"
 #include "game/scenes/Scenes.h"
 #include "platform/AssetDirectory.h"
 #include "platform/Audio.h"
@@ -51,6 +53,18 @@ double Now() {
 void SleepUntil(double when) {
   double wait = when - Now();
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+// One line on standard output for every scene that opens, so that a script or a test can
+// tell when the game screen is up.
+void ReportSceneLoads(engine::Engine& engine, int& reported) {
+  engine::SceneManager& scenes = engine.scenes();
+  if (scenes.loadCount() == reported) return;
+  reported = scenes.loadCount();
+  if (const engine::Scene* s = scenes.active()) {
+    std::printf("zentara: scene %s\n", s->name().c_str());
+    std::fflush(stdout);
+  }
 }
 
 }  // namespace
@@ -135,9 +149,10 @@ int DesktopApp::Run(const LaunchOptions& options) {
   engine.scenes().LoadSceneNow(game::FirstScene());
   RunLoop(engine, options);
   engine.Quit();
-  // The scenes go before the textures and the window they draw with.
+  // The scenes go before the textures, the window and the sound they use.
   engine.scenes().UnloadAll();
   engine::RewardedAdService::SetCurrent(nullptr);
+  engine.SetAudio(nullptr);
   Shutdown();
   return 0;
 }
@@ -176,8 +191,10 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
   events_ = std::make_unique<ui::EventSystem>(&engine.scenes());
   input_ = std::make_unique<InputMapper>();
   input_->SendTo(*events_);
-  audio_ = std::make_unique<Audio>();
-  audio_->Open();
+  // The engine owns the sound from here on; no device means silence.
+  auto audio = std::make_unique<Audio>();
+  audio->Open();
+  engine.SetAudio(std::move(audio));
   UpdateDeviceFacts(engine);
   return true;
 }
@@ -268,10 +285,18 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
   FrameLoop loop(headless_);
   ReachabilityWatch network(engine::GameSettings::Current().Flag("networkUnreachable", false));
   bool wasBackground = false;
+  int reportedLoads = 0;
+  std::optional<double> gameScreenSince;
   while (true) {
+    ReportSceneLoads(engine, reportedLoads);
     if (QuitSignals::Received()) engine.RequestQuit();
     if (!headless_) PollEvents(engine);
-    if (options.quitAfter && engine.time().time >= *options.quitAfter) engine.RequestQuit();
+    // Counted on the game screen: the loading screen before it takes what time it takes.
+    if (!gameScreenSince && engine.scenes().activeBuildIndex() == game::kGameScene)
+      gameScreenSince = engine.time().time;
+    if (options.quitAfter && gameScreenSince &&
+        engine.time().time - *gameScreenSince >= *options.quitAfter)
+      engine.RequestQuit();
     if (engine.quitRequested()) break;
     // Reminders come due in the background too.
     notifications_->Poll();
@@ -325,8 +350,6 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
 }
 
 void DesktopApp::Shutdown() {
-  if (audio_) audio_->Close();
-  audio_.reset();
   if (measurer_) ui::TextMeasurer::SetCurrent(nullptr);
   measurer_.reset();
   events_.reset();

@@ -16,7 +16,6 @@ class EventSystem;
 namespace platform {
 
 class Window;
-class Audio;
 class FramePainter;
 class ImageCache;
 class TextCache;
@@ -64,7 +63,6 @@ class DesktopApp {
   std::unique_ptr<InputMapper> input_;
   std::unique_ptr<TtfTextMeasurer> measurer_;
   std::unique_ptr<ui::EventSystem> events_;
-  std::unique_ptr<Audio> audio_;
   // Owned by the engine.
   DesktopNotificationService* notifications_ = nullptr;
 };

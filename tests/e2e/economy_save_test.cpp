@@ -66,7 +66,12 @@ TEST(EconomySave, LoadedSaveEarnsAndIsWrittenBack) {
   // 50 $/s raw, times the synergy of 15 units, one prestige-skill level and two prestige points.
   double perSecond = 50 * 1.015 * 1.2 * 1.2;
   double earned = perSecond * ran;
-  EXPECT_NEAR(Amount(store, "Nakit"), 1000.5 + earned, 0.05);
+  // The lucky bonus (100 times the raw 50 $/s, a chance of 15 in 100 at 20 s of game time) may
+  // have come on top: cash, XP and the lifetime earnings have it, the run earnings do not.
+  const double bonus = 50 * 100;
+  double lucky = std::round((Amount(store, "Nakit") - 1000.5 - earned) / bonus);
+  EXPECT_TRUE(lucky == 0 || lucky == 1) << lucky;
+  EXPECT_NEAR(Amount(store, "Nakit"), 1000.5 + earned + lucky * bonus, 0.05);
   EXPECT_NEAR(Amount(store, "TotalNakit"), 500 + earned, 1.0);
   EXPECT_EQ(Amount(store, "TotalNakit"), std::round(Amount(store, "TotalNakit")));
   EXPECT_EQ(store.GetInt("YatL_0"), 10);
@@ -77,7 +82,7 @@ TEST(EconomySave, LoadedSaveEarnsAndIsWrittenBack) {
   EXPECT_EQ(store.GetString("TikCost"), "105,125");
   EXPECT_EQ(Amount(store, "P_Puan"), 2);
   // Income is XP too: 2500 more levels the company up once.
-  EXPECT_EQ(store.GetInt("SirketLeveli"), 2 + (earned >= 2500));
+  EXPECT_EQ(store.GetInt("SirketLeveli"), 2 + (earned + lucky * bonus >= 2500));
 
   std::string last = store.GetString("SonCikis");
   ASSERT_FALSE(last.empty());
@@ -93,7 +98,7 @@ TEST(EconomySave, LoadedSaveEarnsAndIsWrittenBack) {
   EXPECT_EQ(stats["toplamTiklamaSayisi"], 7);
   EXPECT_EQ(stats["zentaraKurulusTarihi"], "01.01.2026 10:00");
   EXPECT_NEAR(stats["pasifUretimdenGelenNakit"].get<double>(), earned, 0.05);
-  EXPECT_NEAR(stats["toplamKazanilanServet"].get<double>(), earned, 0.05);
+  EXPECT_NEAR(stats["toplamKazanilanServet"].get<double>(), earned + lucky * bonus, 0.05);
   EXPECT_NEAR(stats["zirveSaniyelikGelir"].get<double>(), perSecond, 1e-9);
 
   std::error_code ec;

@@ -35,6 +35,23 @@ TEST_F(Headless, QuitsAfterGameTimeAndLeavesTheSaveFile) {
   EXPECT_TRUE(fs::is_regular_file(data + "/prefs.db"));
 }
 
+TEST_F(Headless, OpensOnTheLoadingScreenAndReachesTheGameInGameTime) {
+  // The loading screen takes several seconds of game time; headless they pass at full speed.
+  auto start = std::chrono::steady_clock::now();
+  auto code = e2e::RunProgram(
+      ZENTARA_EXE, {"--headless", "--quit-after", "20", "--data-dir", dir_ + "/profile"}, 60, log_);
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(code.has_value()) << e2e::ReadFile(log_);
+  EXPECT_EQ(*code, 0) << e2e::ReadFile(log_);
+  EXPECT_LT(seconds, 15);
+  std::string out = e2e::ReadFile(log_);
+  size_t splash = out.find("zentara: scene Splash\n");
+  size_t game = out.find("zentara: scene Game\n");
+  ASSERT_NE(splash, std::string::npos) << out;
+  ASSERT_NE(game, std::string::npos) << out;
+  EXPECT_LT(splash, game);
+}
+
 TEST_F(Headless, TerminationSignalsQuitCleanly) {
   for (int sig : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(sig);

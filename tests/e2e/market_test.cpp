@@ -82,6 +82,7 @@ TEST_F(MarketWindow, StoredPositionSellsFromItsRowAndSurvivesAKill) {
     ASSERT_TRUE(store.Save());
   }
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
+  ASSERT_TRUE(WaitForGameScene()) << log();
 
   // Open the market and wait until its first row stands still where the screen puts it.
   const engine::Rect& row = at.firstRow;

@@ -114,6 +114,7 @@ TEST_F(Playing, TapsBuyTheFirstInvestmentAndTheStoreKeepsIt) {
   Places at = ReadPlaces();
   ASSERT_TRUE(at.ok) << "the main screen has no tap button, investments button or rows";
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
+  ASSERT_TRUE(WaitForGameScene()) << "the loading screen never gave way\n" << log();
 
   // Three taps of 10 $ each pay for the lemonade stand (15 $).
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(game_->ClickCanvas(at.tapButton.x, at.tapButton.y));

@@ -109,6 +109,19 @@ std::optional<int> RunProgram(const std::string& program, const std::vector<std:
   return code;
 }
 
+bool WaitForText(const std::string& path, const std::string& text, double seconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (true) {
+    if (ReadFile(path).find(text) != std::string::npos) return true;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+bool WaitForScene(const std::string& path, const std::string& scene, double seconds) {
+  return WaitForText(path, "zentara: scene " + scene + "\n", seconds);
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
   std::stringstream ss;

@@ -52,6 +52,11 @@ std::optional<int> RunProgram(const std::string& program, const std::vector<std:
 
 // Whole contents of a text file ("" when missing).
 std::string ReadFile(const std::string& path);
+// Waits until the file holds `text`; false after `seconds`.
+bool WaitForText(const std::string& path, const std::string& text, double seconds);
+// Waits until the game, writing its output to `path`, reports that the named scene opened
+// ("Splash" first, then "Game").
+bool WaitForScene(const std::string& path, const std::string& scene, double seconds);
 // A fresh empty folder under the system's temporary folder.
 std::string MakeTempDir(const std::string& prefix);
 // Finds a program on PATH; empty when absent.

@@ -20,8 +20,9 @@ using Clock = std::chrono::steady_clock;
 // The real game in a window, on a private session bus whose notification server is the test's.
 class DesktopReminders : public e2e::WindowFixture {
  protected:
-  // The rights window ends this long after the game starts: enough for a slow start.
-  static constexpr double kLead = 25;
+  // The rights window ends this long after the game starts: enough for a slow start and the
+  // loading screen.
+  static constexpr double kLead = 35;
 
   DesktopReminders() : WindowFixture("zentara-reminders-") {}
   void SetUp() override {
@@ -64,6 +65,7 @@ TEST_F(DesktopReminders, AReminderDueWhileMinimizedArrivesAndTheNextStartTakesIt
   ASSERT_TRUE(server_.Start(dir_, why)) << why;
   Clock::time_point due = SaveWithRightsWindowEndingSoon(std::nullopt);
   ASSERT_TRUE(game_->Launch(data())) << log();
+  ASSERT_TRUE(WaitForGameScene()) << log();
   // Minimized: the store sets the rights reminder for the end of the window.
   ASSERT_TRUE(game_->Unmap());
   ASSERT_LT(Clock::now(), due) << "the game took longer to start than the rights window had left";
@@ -92,6 +94,8 @@ TEST_F(DesktopReminders, WithNotificationsSwitchedOffNothingArrives) {
   ASSERT_TRUE(server_.Start(dir_, why)) << why;
   Clock::time_point due = SaveWithRightsWindowEndingSoon(0);
   ASSERT_TRUE(game_->Launch(data())) << log();
+  // Minimized nothing runs, so the loading screen gives way to the game first.
+  ASSERT_TRUE(WaitForGameScene()) << log();
   ASSERT_TRUE(game_->Unmap());
   // Until well past the moment the reminder would have come.
   EXPECT_FALSE(server_.WaitForNotifications(
@@ -105,6 +109,8 @@ TEST_F(DesktopReminders, WithoutANotificationServerTheGamePlaysOnWithOneLogLine)
   ASSERT_TRUE(server_.Start(dir_, why, /*busOnly=*/true)) << why;
   SaveWithRightsWindowEndingSoon(std::nullopt);
   ASSERT_TRUE(game_->Launch(data())) << log();
+  // Minimized nothing runs, so the loading screen gives way to the game first.
+  ASSERT_TRUE(WaitForGameScene()) << log();
   ASSERT_TRUE(game_->Unmap());
   auto deadline = Clock::now() + std::chrono::seconds(static_cast<int>(kLead) + 90);
   while (log().find("not shown") == std::string::npos && Clock::now() < deadline)

@@ -32,6 +32,10 @@ class WindowFixture : public testing::Test {
   }
   std::string log() const { return ReadFile(dir_ + "/output.txt"); }
   std::string data() const { return dir_ + "/profile"; }
+  // The game opens on its loading screen; controls of the game screen wait for this.
+  bool WaitForGameScene(double seconds = 60) const {
+    return WaitForScene(dir_ + "/output.txt", "Game", seconds);
+  }
 
   std::string prefix_;
   std::string dir_;

@@ -31,6 +31,18 @@ TEST_F(RealWindow, OpensAtPhoneSizeAndClosesCleanly) {
   EXPECT_TRUE(fs::is_regular_file(data() + "/prefs.db"));
 }
 
+TEST_F(RealWindow, OpensOnTheLoadingScreenAndReachesTheGame) {
+  ASSERT_TRUE(game_->Launch(data())) << log();
+  // The first frame on screen is the loading screen's.
+  EXPECT_NE(log().find("zentara: scene Splash\n"), std::string::npos) << log();
+  EXPECT_EQ(log().find("zentara: scene Game\n"), std::string::npos) << log();
+  ASSERT_TRUE(WaitForGameScene()) << log();
+  ASSERT_TRUE(game_->Close());
+  auto code = game_->WaitExit(15);
+  ASSERT_TRUE(code.has_value()) << log();
+  EXPECT_EQ(*code, 0) << log();
+}
+
 TEST_F(RealWindow, ResizedWindowKeepsRunningAndLetterboxes) {
   ASSERT_TRUE(game_->Launch(data())) << log();
   ASSERT_TRUE(game_->ResizeTo(900, 700));

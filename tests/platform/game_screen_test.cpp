@@ -41,7 +41,7 @@ class GameScreen : public testing::Test {
     engine.device().screenWidth = target.width();
     engine.device().screenHeight = target.height();
     game::RegisterScenes(engine.scenes());
-    engine.scenes().LoadSceneNow(game::FirstScene());
+    engine.scenes().LoadSceneNow(game::kGameScene);
   }
   ~GameScreen() override { ui::TextMeasurer::SetCurrent(nullptr); }
 
@@ -256,7 +256,7 @@ TEST_F(GameScreen, TopStripLabelsFitTheirBoxesForAnyValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine.scenes().LoadSceneNow(game::FirstScene());
+    engine.scenes().LoadSceneNow(game::kGameScene);
     Frames(1);
     auto* ui = game::UIManager::instance.get();
     auto* money = game::MoneyManager::instance.get();

@@ -35,7 +35,7 @@ struct TouchTap : ::testing::Test {
     mapper.SetWindowMetrics(540, 960, 1, 1);
     mapper.SendTo(events);
     game::RegisterScenes(engine.scenes());
-    engine.scenes().LoadSceneNow(game::FirstScene());
+    engine.scenes().LoadSceneNow(game::kGameScene);
     engine.Step(1.0f / 60);
   }
 
@@ -110,7 +110,7 @@ TEST_F(TouchTap, FingerTapShowsItsTextAtTheFinger) {
   };
   for (const Case& c : {Case{"no mouse used", false}, Case{"the mouse clicked elsewhere", true}}) {
     SCOPED_TRACE(c.what);
-    engine.scenes().LoadSceneNow(game::FirstScene());
+    engine.scenes().LoadSceneNow(game::kGameScene);
     engine.Step(1.0f / 60);
     engine.input() = {};
     if (c.mouseFirst) MouseClick(30, 900);

@@ -159,8 +159,7 @@ void MoneyManager::TumVerileriSifirla() {
   // The old scene lives until the end of this frame; an autosave or a quit before then would
   // write the wiped game back.
   tumVerilerSilindi = true;
-  PlayerPrefs::DeleteAll();
-  PlayerPrefs::Save();
+  PlayerPrefs::DeleteAllAndHold();
   auto& scenes = engine::Engine::current().scenes();
   scenes.LoadScene(scenes.activeBuildIndex());
 }

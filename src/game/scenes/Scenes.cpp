@@ -1,16 +1,17 @@
 #include "game/scenes/Scenes.h"
 
 #include "game/scenes/GameScene.h"
+#include "game/scenes/SplashScene.h"
 
 namespace game {
 
 void RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register(kSplashScene, "Splash", BuildSplashScene);
   scenes.Register(kGameScene, "Game", BuildGameScene);
 }
 
-// The game scene until the loading screen exists.
 int FirstScene() {
-  return kGameScene;
+  return kSplashScene;
 }
 
 }  // namespace game
