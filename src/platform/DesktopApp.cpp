@@ -55,12 +55,13 @@ void SleepUntil(double when) {
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
-// One line on standard output for every scene that opens, so that a script or a test can
-// tell when the game screen is up.
-void ReportSceneLoads(engine::Engine& engine, int& reported) {
+// One line on standard output for every scene that opens, once its first frame has run and is
+// on screen, so that a script or a test can tell when the game screen is up. `loaded` is the
+// count of loads before that frame.
+void ReportSceneLoads(engine::Engine& engine, int loaded, int& reported) {
   engine::SceneManager& scenes = engine.scenes();
-  if (scenes.loadCount() == reported) return;
-  reported = scenes.loadCount();
+  if (loaded == reported) return;
+  reported = loaded;
   if (const engine::Scene* s = scenes.active()) {
     std::printf("zentara: scene %s\n", s->name().c_str());
     std::fflush(stdout);
@@ -288,7 +289,6 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
   int reportedLoads = 0;
   std::optional<double> gameScreenSince;
   while (true) {
-    ReportSceneLoads(engine, reportedLoads);
     if (QuitSignals::Received()) engine.RequestQuit();
     if (!headless_) PollEvents(engine);
     // Counted on the game screen: the loading screen before it takes what time it takes.
@@ -314,9 +314,14 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
     }
 
     network.Refresh(engine.device(), std::chrono::steady_clock::now());
+    const int loaded = engine.scenes().loadCount();
     engine.Step(loop.BeginFrame(Now()));
-    if (headless_) continue;
+    if (headless_) {
+      ReportSceneLoads(engine, loaded, reportedLoads);
+      continue;
+    }
     DrawFrame(engine);
+    ReportSceneLoads(engine, loaded, reportedLoads);
     window_->SetVSync(engine.device().vSyncCount > 0);
     SleepUntil(loop.NextFrameAt(engine.device(), window_->RefreshRate()));
   }
