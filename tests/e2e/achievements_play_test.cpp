@@ -103,6 +103,7 @@ TEST_F(AchievementPlay, OneTapReachesTheFirstTierAndItsClaimPaysOnce) {
     ASSERT_TRUE(store.Save());
   }
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
+  ASSERT_TRUE(WaitForGameScene()) << log();
   const std::vector<unsigned> balanceBefore = Look(at.balance);
   ASSERT_FALSE(balanceBefore.empty());
 
