@@ -132,6 +132,7 @@ TEST_F(StoreWindow, AWatchedQuickDrawSurvivesAKillAndTheGoldenVisaDoublesTheInco
   }
   const std::string settings = QuickAdSettings();
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US", "--settings", settings})) << log();
+  ASSERT_TRUE(WaitForGameScene()) << log();
   OpenStore(at);
 
   // The ad is loaded a fifth of a second after the start; a tap before that only says so, so
@@ -161,6 +162,7 @@ TEST_F(StoreWindow, AWatchedQuickDrawSurvivesAKillAndTheGoldenVisaDoublesTheInco
 
   // The golden visa, bought with GC from its row further down the list.
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US", "--settings", settings})) << log();
+  ASSERT_TRUE(WaitForGameScene()) << log();
   OpenStore(at);
   int px, py;
   ASSERT_TRUE(game_->CanvasToWindow(at.listPoint.x, at.listPoint.y, px, py));

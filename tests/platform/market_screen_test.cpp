@@ -93,7 +93,7 @@ TEST_F(MarketScreen, RowTextsFitTheirBoxesForAnyPosition) {
   for (const Case& c : cases) {
     for (bool buy : {true, false}) {
       SCOPED_TRACE(testing::Message() << c.what << (buy ? ", buy mode" : ", sell mode"));
-      engine.scenes().LoadSceneNow(game::FirstScene());
+      engine.scenes().LoadSceneNow(game::kGameScene);
       Frames(1);
       auto* ui = game::UIManager::instance.get();
       auto* money = game::MoneyManager::instance.get();

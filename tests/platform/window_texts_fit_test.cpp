@@ -66,7 +66,7 @@ TEST_F(WindowTexts, AchievementRowsFitInEveryState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    engine.scenes().LoadSceneNow(game::FirstScene());
+    engine.scenes().LoadSceneNow(game::kGameScene);
     Frames(1);
     auto* am = game::AchievementManager::instance.get();
     ASSERT_TRUE(am);
@@ -89,7 +89,7 @@ TEST_F(WindowTexts, AchievementRowsFitInEveryState) {
 }
 
 TEST_F(WindowTexts, StatisticsTextsFitForTheLargestFigures) {
-  engine.scenes().LoadSceneNow(game::FirstScene());
+  engine.scenes().LoadSceneNow(game::kGameScene);
   Frames(1);
   auto* ui = game::UIManager::instance.get();
   auto* mm = game::MoneyManager::instance.get();
@@ -162,7 +162,7 @@ Extent BoxOf(const engine::GameObject& o) {
 }
 
 TEST_F(WindowTexts, WindowTitlesReadWithTheCapsuleMenuOpen) {
-  engine.scenes().LoadSceneNow(game::FirstScene());
+  engine.scenes().LoadSceneNow(game::kGameScene);
   Frames(1);
   auto* ui = game::UIManager::instance.get();
   ASSERT_TRUE(ui && ui->ayarlarPopUpPencere);
@@ -190,7 +190,7 @@ TEST_F(WindowTexts, WindowTitlesReadWithTheCapsuleMenuOpen) {
 }
 
 TEST_F(WindowTexts, InvestmentAndTapRowsFitForTheLargestFigures) {
-  engine.scenes().LoadSceneNow(game::FirstScene());
+  engine.scenes().LoadSceneNow(game::kGameScene);
   Frames(1);
   auto* ui = game::UIManager::instance.get();
   auto* mm = game::MoneyManager::instance.get();
@@ -219,7 +219,7 @@ TEST_F(WindowTexts, InvestmentAndTapRowsFitForTheLargestFigures) {
 }
 
 TEST_F(WindowTexts, OfflineOfferFitsForTheLargestAmount) {
-  engine.scenes().LoadSceneNow(game::FirstScene());
+  engine.scenes().LoadSceneNow(game::kGameScene);
   Frames(1);
   auto* ui = game::UIManager::instance.get();
   ASSERT_TRUE(ui && ui->offlineKazancYazisi);
