@@ -122,7 +122,7 @@ class ReferenceScreen {
     engine_.device().screenWidth = 540;
     engine_.device().screenHeight = 960;
     game::RegisterScenes(engine_.scenes());
-    engine_.scenes().LoadSceneNow(game::FirstScene());
+    engine_.scenes().LoadSceneNow(game::kGameScene);
     for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60);
   }
   ~ReferenceScreen() {
@@ -186,6 +186,7 @@ TEST_F(SkillWindow, ABoughtAndUsedSkillIsStillCoolingAfterARestart) {
     ASSERT_TRUE(store.Save());
   }
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
+  ASSERT_TRUE(WaitForGameScene()) << log();
 
   // Buy the first level in the skills panel.
   const Rect& row = at.firstRow;
@@ -232,6 +233,7 @@ TEST_F(SkillWindow, ABoughtAndUsedSkillIsStillCoolingAfterARestart) {
   const engine::DateTime usedAt = engine::DateTime::FromBinary(std::stoll(moved)).ToLocal();
 
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
+  ASSERT_TRUE(WaitForGameScene()) << log();
   const Rect& text = at.countdown;
   auto shot = game_->CaptureCanvas(text.x, text.y, text.width, text.height);
   const double left = kCooldown - engine::DateTime::Now().SecondsSince(usedAt);
