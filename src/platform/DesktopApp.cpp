@@ -148,6 +148,11 @@ int DesktopApp::Run(const LaunchOptions& options) {
 
   game::RegisterScenes(engine.scenes());
   engine.scenes().LoadSceneNow(game::FirstScene());
+  if (painter_) {
+    int w, h;
+    window_->PixelSize(w, h);
+    painter_->PrepareShown(engine.scenes(), w, h);
+  }
   RunLoop(engine, options);
   engine.Quit();
   // The scenes go before the textures, the window and the sound they use.

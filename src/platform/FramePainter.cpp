@@ -23,6 +23,14 @@ FramePainter::~FramePainter() {
   if (frame_) SDL_DestroyTexture(frame_);
 }
 
+void FramePainter::PrepareShown(engine::SceneManager& scenes, int width, int height) {
+  canvases_.clear();
+  ui::Canvas::Collect(scenes, canvases_);
+  list_.Clear();
+  for (ui::Canvas* canvas : canvases_) ui::BuildDrawList(*canvas, width, height, list_);
+  renderer_.Prefetch(list_);
+}
+
 void FramePainter::PrepareHidden(engine::SceneManager& scenes, int width, int height) {
   canvases_.clear();
   ui::Canvas::Collect(scenes, canvases_);

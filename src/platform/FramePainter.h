@@ -43,6 +43,9 @@ class FramePainter {
   // Builds the draw lists for a target of width x height pixels and draws what changed. False
   // when nothing did: the target still shows this frame, and a window need not present it.
   bool Paint(engine::SceneManager& scenes, int width, int height);
+  // Starts decoding, on worker threads, the pictures the scenes show now: call it as soon as
+  // the first scene is built, so they decode while its first frame is being prepared.
+  void PrepareShown(engine::SceneManager& scenes, int width, int height);
   // Starts decoding, on worker threads, the pictures of every hidden panel and window, so their
   // first opening finds them ready. Call once the first frame is on screen.
   void PrepareHidden(engine::SceneManager& scenes, int width, int height);

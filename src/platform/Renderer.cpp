@@ -102,14 +102,23 @@ void Renderer::Measure(const ui::DrawList& list, std::vector<DamageTracker::Item
   // Pictures seen for the first time (the first frame, a panel's first opening) decode side by
   // side on worker threads.
   Prefetch(list);
-  for (const ui::DrawCommand& cmd : list.commands) {
-    DamageTracker::Item& item = out.emplace_back();
+  // Labels first, so text is rasterized while the workers still decode the pictures.
+  out.resize(list.commands.size());
+  for (int pass = 0; pass < 2; ++pass)
+    for (size_t c = 0; c < list.commands.size(); ++c)
+      if ((list.commands[c].kind == ui::DrawCommand::Kind::Label) == (pass == 0))
+        MeasureCommand(list, list.commands[c], out[c]);
+}
+
+void Renderer::MeasureCommand(const ui::DrawList& list, const ui::DrawCommand& cmd,
+                              DamageTracker::Item& item) {
+  {
     Look look;
     PixelBox box;
     if (cmd.kind == ui::DrawCommand::Kind::Quad) {
-      if (cmd.index >= list.quads.size()) continue;
+      if (cmd.index >= list.quads.size()) return;
       const ui::DrawQuad& q = list.quads[cmd.index];
-      if (q.vertexCount < 3 || q.color.a <= 0) continue;
+      if (q.vertexCount < 3 || q.color.a <= 0) return;
       look.Add(q.texture);
       look.Add(TextureOf(q));
       look.Add(q.color);
@@ -127,10 +136,10 @@ void Renderer::Measure(const ui::DrawList& list, std::vector<DamageTracker::Item
       box = Around(x0, y0, x1, y1);
       if (q.clip.enabled) box = box.Intersect(ClipBox(q.clip));
     } else {
-      if (cmd.index >= list.labels.size()) continue;
+      if (cmd.index >= list.labels.size()) return;
       const ui::DrawLabel& label = list.labels[cmd.index];
-      if (label.runCount == 0 || label.alpha <= 0) continue;
-      if (label.firstRun + static_cast<size_t>(label.runCount) > list.runs.size()) continue;
+      if (label.runCount == 0 || label.alpha <= 0) return;
+      if (label.firstRun + static_cast<size_t>(label.runCount) > list.runs.size()) return;
       look.Add(label.labelId);
       look.Add(label.version);
       look.Add(label.alpha);

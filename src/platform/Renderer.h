@@ -44,6 +44,8 @@ class Renderer {
   bool DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_Color color);
   void DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list);
   void DrawCommand(const ui::DrawCommand& cmd, const ui::DrawList& list);
+  void MeasureCommand(const ui::DrawList& list, const ui::DrawCommand& cmd,
+                      DamageTracker::Item& item);
   SDL_Texture* TextureOf(const ui::DrawQuad& q);
   static std::pair<int, int> DrawSizeOf(const ui::DrawQuad& q);
   void SetClip(const ui::ClipRect& clip);
