@@ -241,6 +241,16 @@ TEST(AmountText, ReadsTheCulturesOwnFormsAndLoneForeignSeparators) {
   }
 }
 
+TEST(AmountText, NeverWritesANonNumber) {
+  const auto en = engine::Culture::FromName("en-US");
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(game::TutarMetniYaz(inf, en), "1.79769313486232E+308");
+  EXPECT_EQ(game::TutarMetniYaz(-inf, en), "-1.79769313486232E+308");
+  EXPECT_EQ(game::TutarMetniYaz(std::numeric_limits<double>::quiet_NaN(), en), "0");
+  EXPECT_EQ(game::TutarMetniOku(game::TutarMetniYaz(inf, en), en),
+            std::numeric_limits<double>::max());
+}
+
 TEST_F(Storage, BigAmountReadsBackAtFifteenDigits) {
   engine.SetCulture(engine::Culture::FromName("en-US"));
   LoadGame();

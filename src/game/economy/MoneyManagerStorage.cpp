@@ -31,9 +31,8 @@ void TutarYaz(std::string_view key, double value) {
     engine::Log::Warning("Tutar sayı değil, kaydedilmedi: " + std::string(key));
     return;
   }
-  // An amount carried past the largest double stays at the largest one: "Infinity" would read
-  // back as the key's default and a run at the top would come back with nothing.
-  if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
+  // An amount carried past the largest double is written as the largest one (TutarMetniYaz), so
+  // a run at the top does not come back with the key's default.
   PlayerPrefs::SetString(key, TutarMetniYaz(value, engine::Culture::current()));
 }
 

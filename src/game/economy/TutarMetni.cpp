@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "engine/NumberText.h"
 
 namespace game {
 
 std::string TutarMetniYaz(double tutar, const engine::Culture& kultur) {
+  // "Infinity" and "NaN" would read back as the key's default: a sum past the largest double is
+  // stored as the largest one, and what is no number as 0.
+  if (std::isnan(tutar)) tutar = 0;
+  if (std::isinf(tutar)) tutar = std::copysign(std::numeric_limits<double>::max(), tutar);
   return engine::text::General(tutar, kultur);
 }
 

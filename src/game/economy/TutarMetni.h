@@ -9,7 +9,8 @@
 namespace game {
 
 // The text form of a stored amount: the general form with at most 15 significant digits in
-// the culture, never grouped.
+// the culture, never grouped. Never "Infinity" or "NaN": an infinity is written as the largest
+// double of its sign, a NaN as 0.
 std::string TutarMetniYaz(double tutar, const engine::Culture& kultur);
 
 // Reads a stored amount text in the culture; nullopt when it is no number. Since stored texts
