@@ -84,19 +84,33 @@ int32_t KayitliSeviyeOku(const std::string& anahtar, int32_t maxSeviye) {
   return ust;
 }
 
-// The price of the next level; wide, so a scene's large base price cannot overflow.
-int64_t SonrakiFiyat(int32_t baslangicMaliyeti, int32_t seviye) {
-  return static_cast<int64_t>(baslangicMaliyeti) + seviye;
+// The price of the next level of a skill (active or passive); wide, so a scene's large base
+// price cannot overflow.
+template <class Yetenek>
+int64_t SonrakiFiyat(const Yetenek& y) {
+  return static_cast<int64_t>(y.baslangicMaliyeti) + y.seviye;
 }
 
 // Whether the next level of a skill can be bought with this much YP.
-bool Alinabilir(int32_t seviye, int32_t maxSeviye, int32_t baslangicMaliyeti, double yp) {
-  return seviye < maxSeviye && yp >= static_cast<double>(SonrakiFiyat(baslangicMaliyeti, seviye));
+template <class Yetenek>
+bool Alinabilir(const Yetenek& y, double yp) {
+  return y.seviye < y.maxSeviye && yp >= static_cast<double>(SonrakiFiyat(y));
 }
 
-std::string FiyatYazisi(int32_t seviye, int32_t maxSeviye, int32_t baslangicMaliyeti) {
-  if (seviye >= maxSeviye) return "Tamamlandı";
-  return std::to_string(SonrakiFiyat(baslangicMaliyeti, seviye)) + " YP";
+template <class Yetenek>
+std::string FiyatYazisi(const Yetenek& y) {
+  if (y.seviye >= y.maxSeviye) return "Tamamlandı";
+  return std::to_string(SonrakiFiyat(y)) + " YP";
+}
+
+// Each row's buy button, paired with the skill at its position, enabled while the next level
+// can be paid.
+template <class Yetenek, class Gorunum>
+void ButonlariAyarla(const std::vector<Yetenek>& yetenekler,
+                     const std::vector<engine::Ref<Gorunum>>& satirlar, double yp) {
+  for (size_t i = 0; i < yetenekler.size() && i < satirlar.size(); ++i)
+    if (Gorunum* g = satirlar[i].get())
+      if (ui::Button* b = g->satinAlButonu.get()) b->SetInteractable(Alinabilir(yetenekler[i], yp));
 }
 
 void Yaz(const engine::Ref<ui::Label>& label, const std::string& metin) {
@@ -223,19 +237,8 @@ void PremiumYetenekManager::ListeleriInsaEt() {
 void PremiumYetenekManager::ButonEtkilesimleriniGuncelle() {
   MoneyManager* mm = MoneyManager::instance.get();
   if (!mm) return;
-  const double yp = mm->harcanabilirPrestijParasi;
-  for (size_t i = 0; i < aktifYetenekler.size() && i < aktifUIBilesenleri.size(); ++i) {
-    const AktifYetenekData& a = aktifYetenekler[i];
-    if (AktifYetenekUI* g = aktifUIBilesenleri[i].get())
-      if (ui::Button* b = g->satinAlButonu.get())
-        b->SetInteractable(Alinabilir(a.seviye, a.maxSeviye, a.baslangicMaliyeti, yp));
-  }
-  for (size_t i = 0; i < pasifYetenekler.size() && i < pasifUIBilesenleri.size(); ++i) {
-    const PasifYetenekData& p = pasifYetenekler[i];
-    if (PasifYetenekUI* g = pasifUIBilesenleri[i].get())
-      if (ui::Button* b = g->satinAlButonu.get())
-        b->SetInteractable(Alinabilir(p.seviye, p.maxSeviye, p.baslangicMaliyeti, yp));
-  }
+  ButonlariAyarla(aktifYetenekler, aktifUIBilesenleri, mm->harcanabilirPrestijParasi);
+  ButonlariAyarla(pasifYetenekler, pasifUIBilesenleri, mm->harcanabilirPrestijParasi);
 }
 
 void PremiumYetenekManager::AktifYetenekUIGuncelle(AktifYetenekUI* uiBileseni,
@@ -249,8 +252,7 @@ void PremiumYetenekManager::AktifYetenekUIGuncelle(AktifYetenekUI* uiBileseni,
   Yaz(uiBileseni->seviyeRakamYazisi,
       dolu ? std::string("MAX")
            : "Lvl " + std::to_string(aktif.seviye) + " / " + std::to_string(aktif.maxSeviye));
-  Yaz(uiBileseni->maliyetYazisi,
-      FiyatYazisi(aktif.seviye, aktif.maxSeviye, aktif.baslangicMaliyeti));
+  Yaz(uiBileseni->maliyetYazisi, FiyatYazisi(aktif));
 }
 
 void PremiumYetenekManager::PasifYetenekUIGuncelle(PasifYetenekUI* uiBileseni,
@@ -261,7 +263,7 @@ void PremiumYetenekManager::PasifYetenekUIGuncelle(PasifYetenekUI* uiBileseni,
       "<b>" + pasif.yetenekAdi + "</b> " +
           (dolu ? std::string("MAX") : "Lvl " + std::to_string(pasif.seviye)));
   Yaz(uiBileseni->aciklamaYazisi, pasif.aciklama);
-  Yaz(uiBileseni->fiyatYazisi, FiyatYazisi(pasif.seviye, pasif.maxSeviye, pasif.baslangicMaliyeti));
+  Yaz(uiBileseni->fiyatYazisi, FiyatYazisi(pasif));
   Yaz(uiBileseni->miktarYazisi, "+1 Geliştir");
   if (ui::Image* dolum = uiBileseni->arkaplanDolanResim.get())
     dolum->SetFillAmount(pasif.maxSeviye > 0 ? static_cast<float>(pasif.seviye) /
@@ -269,17 +271,19 @@ void PremiumYetenekManager::PasifYetenekUIGuncelle(PasifYetenekUI* uiBileseni,
                                              : 1.f);
 }
 
+template <class Yetenek>
+bool PremiumYetenekManager::SeviyeAl(Yetenek& yetenek) {
+  MoneyManager* mm = MoneyManager::instance.get();
+  if (!mm || !Alinabilir(yetenek, mm->harcanabilirPrestijParasi)) return false;
+  mm->harcanabilirPrestijParasi -= static_cast<double>(SonrakiFiyat(yetenek));
+  yetenek.seviye += 1;
+  Mesaj(yetenek.yetenekAdi + " Geliştirildi!");
+  return true;
+}
+
 void PremiumYetenekManager::AktifYetenekSatinAl(AktifYetenekData& aktif,
                                                 AktifYetenekUI* uiBileseni) {
-  MoneyManager* mm = MoneyManager::instance.get();
-  if (!mm) return;
-  if (!Alinabilir(aktif.seviye, aktif.maxSeviye, aktif.baslangicMaliyeti,
-                  mm->harcanabilirPrestijParasi))
-    return;
-  mm->harcanabilirPrestijParasi -=
-      static_cast<double>(SonrakiFiyat(aktif.baslangicMaliyeti, aktif.seviye));
-  aktif.seviye += 1;
-  Mesaj(aktif.yetenekAdi + " Geliştirildi!");
+  if (!SeviyeAl(aktif)) return;
   AktifYetenekUIGuncelle(uiBileseni, aktif);
   VerileriKaydet();
   for (SkillButtonController* buton :
@@ -288,16 +292,9 @@ void PremiumYetenekManager::AktifYetenekSatinAl(AktifYetenekData& aktif,
 }
 
 void PremiumYetenekManager::PasifYetenekSatinAl(int32_t index, PasifYetenekUI* uiBileseni) {
-  MoneyManager* mm = MoneyManager::instance.get();
-  if (!mm || index < 0 || static_cast<size_t>(index) >= pasifYetenekler.size()) return;
+  if (index < 0 || static_cast<size_t>(index) >= pasifYetenekler.size()) return;
   PasifYetenekData& pasif = pasifYetenekler[static_cast<size_t>(index)];
-  if (!Alinabilir(pasif.seviye, pasif.maxSeviye, pasif.baslangicMaliyeti,
-                  mm->harcanabilirPrestijParasi))
-    return;
-  mm->harcanabilirPrestijParasi -=
-      static_cast<double>(SonrakiFiyat(pasif.baslangicMaliyeti, pasif.seviye));
-  pasif.seviye += 1;
-  Mesaj(pasif.yetenekAdi + " Geliştirildi!");
+  if (!SeviyeAl(pasif)) return;
   PasifYetenekUIGuncelle(uiBileseni, pasif);
   VerileriKaydet();
 }

@@ -83,6 +83,10 @@ class PremiumYetenekManager : public engine::Component {
 
  private:
   const AktifYetenekData* AktifBul(std::string_view ad) const;
+  // Pays the next level of a skill from the YP and raises it, with its message; false when the
+  // level cannot be paid (or there is no economy).
+  template <class Yetenek>
+  bool SeviyeAl(Yetenek& yetenek);
   void OdemeYap(double miktar, const std::string& mesajOneki);
   void OtomatikTikla(int32_t seviye);
 
