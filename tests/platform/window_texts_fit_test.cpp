@@ -218,6 +218,23 @@ TEST_F(WindowTexts, InvestmentAndTapRowsFitForTheLargestFigures) {
   }
 }
 
+TEST_F(WindowTexts, PrestigeCurrencyStopsShortOfTheGoldCoinBalance) {
+  for (double yp : {0.0, 12345678.0, 1.2345678901234567e300}) {
+    SCOPED_TRACE(yp);
+    engine.scenes().LoadSceneNow(game::kGameScene);
+    Frames(1);
+    auto* ui = game::UIManager::instance.get();
+    auto* mm = game::MoneyManager::instance.get();
+    ASSERT_TRUE(ui && mm && ui->pParaYazisi);
+    engine::GameObject* coin = engine.scenes().active()->Find("Canvas/UstPanel/GoldCoinIkon");
+    ASSERT_NE(coin, nullptr);
+    mm->harcanabilirPrestijParasi = yp;
+    Frames(7);
+    // A blank's width apart at least, so the figure never runs into the coin.
+    EXPECT_LE(TextExtent(*ui->pParaYazisi).x1 + 10, BoxOf(*coin).x0) << ui->pParaYazisi->text();
+  }
+}
+
 TEST_F(WindowTexts, OfflineOfferFitsForTheLargestAmount) {
   engine.scenes().LoadSceneNow(game::kGameScene);
   Frames(1);

@@ -123,7 +123,8 @@ void BuildTopBar(engine::GameObject& canvas, UIManager& ui) {
       MakeLabel(top, "SirketSeviye", Place::At(0, 1, 36, -24, 380, 80), "Sirket Lvl: 1", level)
           .ref<ui::Label>();
   TextStyle yp{.size = 40, .color = colors::kEmerald, .bold = true, .h = HAlign::Left};
-  ui.pParaYazisi = MakeLabel(top, "PrestijParasi", Place::At(0, 1, 430, -24, 300, 80), "YP: 0", yp)
+  // Ends short of the Gold Coin balance that the store places to its right.
+  ui.pParaYazisi = MakeLabel(top, "PrestijParasi", Place::At(0, 1, 430, -24, 280, 80), "YP: 0", yp)
                        .ref<ui::Label>();
   ui.sirketSeviyeYazisi->SetShrinkToFit(true);
   ui.pParaYazisi->SetShrinkToFit(true);
