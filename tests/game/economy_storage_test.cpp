@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/NumberText.h"
 #include "game/economy/TutarMetni.h"
+#include "game/progress/AchievementManager.h"
 
 namespace {
 
@@ -670,6 +671,33 @@ TEST_F(Storage, FullResetLeavesAnEmptyFileEvenWhenTheAutosaveFallsInTheSameFrame
   engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
+}
+
+// After the reset the old scene lives to the end of the frame: a quit, a trip to the background
+// or an achievement check in that frame must not write the record or the lines back.
+TEST_F(Storage, FullResetIsNotUndoneByTheRecordOrTheAchievementsInTheSameFrame) {
+  LoadGame();
+  auto* am = game::AchievementManager::instance.get();
+  ASSERT_NE(am, nullptr);
+  sm().data.toplamTiklamaSayisi = 30000;
+  am->VerileriKaydet();
+  sm().VerileriKaydet();
+  mm().TumVerileriSifirla();
+  sm().OnApplicationPause(true);
+  sm().OnApplicationQuit();
+  am->DisaridanIlerlemeEkle(game::BasarimTipi::ToplamTiklama, 30000, false);
+  am->VerileriKaydet();
+  EXPECT_FALSE(prefs().HasKey("ZentaraIstatistikleri_V1"));
+  for (const char* key : {"BasarimKademe_1", "BasarimIlerleme_1", "BasarimOdulBekliyor_1"})
+    EXPECT_FALSE(prefs().HasKey(key)) << key;
+  engine.Step(1.0f / 60);  // the reload
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(sm().data.toplamTiklamaSayisi, 0);
+  // The new scene's managers store again.
+  sm().VerileriKaydet();
+  game::AchievementManager::instance->VerileriKaydet();
+  EXPECT_TRUE(prefs().HasKey("ZentaraIstatistikleri_V1"));
+  EXPECT_TRUE(prefs().HasKey("BasarimKademe_1"));
 }
 
 }  // namespace
