@@ -61,6 +61,10 @@ EXPECTED.update({
     "office_desk": (1080, 600), "top_bar": (1080, 300), "borsa_arkaplan": (512, 512),
     "zentara_ikon": (128, 128),
     "splash_background": (1180, 2080), "splash_logo": (512, 512),
+    "music_on": (128, 128), "music_off": (128, 128), "sound_on": (128, 128),
+    "sound_off": (128, 128), "bell_on": (128, 128), "bell_off": (128, 128),
+    "button_red": (360, 140), "decor_cloud": (360, 160), "decor_blimp": (300, 130),
+    "neon_glow": (512, 512),
 })
 
 SVG_NS = "{http://www.w3.org/2000/svg}"

@@ -1,9 +1,11 @@
 #include "game/scenes/GameScene.h"
 
 #include "game/scenes/AchievementPanelBuilder.h"
+#include "game/scenes/AmbientBuilder.h"
 #include "game/scenes/MainScreenLayout.h"
 #include "game/scenes/ManagersBuilder.h"
 #include "game/scenes/MarketPanelBuilder.h"
+#include "game/scenes/SettingsWindowBuilder.h"
 #include "game/scenes/SkillButtonsBuilder.h"
 #include "game/scenes/SkillShopBuilder.h"
 #include "game/scenes/StatisticsPanelBuilder.h"
@@ -20,6 +22,8 @@ void BuildGameScene(engine::Scene& scene) {
   BuildStorePanel(scene);
   BuildSkillShop(scene);
   BuildSkillButtons(scene);
+  BuildSettingsWindow(scene);
+  BuildAmbient(scene);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/progress/AchievementManager.h"
 #include "game/progress/StatisticsManager.h"
 #include "game/skills/PremiumYetenekManager.h"
+#include "game/startup/SettingsManager.h"
 #include "game/store/AdMobManager.h"
 #include "game/store/NotificationManager.h"
 #include "game/store/StoreManager.h"
@@ -26,6 +27,7 @@ void BuildManagers(engine::Scene& scene) {
   scene.CreateObject("NotificationManager").AddComponent<NotificationManager>();
   managers->CreateChild("KayitUyarisi").AddComponent<KayitUyarisi>();
   managers->CreateChild("AdMobManager").AddComponent<AdMobManager>();
+  managers->CreateChild("SettingsManager").AddComponent<SettingsManager>();
 }
 
 }  // namespace game
