@@ -49,9 +49,9 @@ Places ReadPlaces() {
     engine::GameObject* entry = capsule ? ui::FindObjectNamed(*capsule, "Ayarlar") : nullptr;
     if (!entry) return;
     p.settingsEntry = e2e::BoxOf(*entry, 12);
-    p.ok = box("SagUstAnaButon", p.menu) && box("PromoKodu", p.promoButton) &&
-           box("PromoInput", p.promoInput) && box("Kullan", p.redeem) &&
-           box("Sifirla", p.resetButton) && box("Evet", p.confirm);
+    p.ok = box("SagUstAnaButon", p.menu) && box("PromoKoduButonu", p.promoButton) &&
+           box("PromoInput", p.promoInput) && box("PromoKullan", p.redeem) &&
+           box("SifirlamaButonu", p.resetButton) && box("SifirlamaEvet", p.confirm);
   });
   return p;
 }

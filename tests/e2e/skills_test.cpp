@@ -123,7 +123,8 @@ class ReferenceScreen {
     engine_.device().screenHeight = 960;
     game::RegisterScenes(engine_.scenes());
     engine_.scenes().LoadSceneNow(game::kGameScene);
-    for (int i = 0; i < 3; ++i) engine_.Step(1.0f / 60);
+    // Past the opening fade from black, as the window's screen is when it is looked at.
+    for (int i = 0; i < 80; ++i) engine_.Step(1.0f / 60);
   }
   ~ReferenceScreen() {
     engine_.scenes().UnloadAll();
@@ -233,7 +234,7 @@ TEST_F(SkillWindow, ABoughtAndUsedSkillIsStillCoolingAfterARestart) {
   const engine::DateTime usedAt = engine::DateTime::FromBinary(std::stoll(moved)).ToLocal();
 
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
-  ASSERT_TRUE(WaitForGameScene()) << log();
+  ASSERT_TRUE(WaitForGameScreenShown()) << log();
   const Rect& text = at.countdown;
   auto shot = game_->CaptureCanvas(text.x, text.y, text.width, text.height);
   const double left = kCooldown - engine::DateTime::Now().SecondsSince(usedAt);

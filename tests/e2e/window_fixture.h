@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "process.h"
 #include "virtual_display.h"
@@ -35,6 +39,24 @@ class WindowFixture : public testing::Test {
   // The game opens on its loading screen; controls of the game screen wait for this.
   bool WaitForGameScene(double seconds = 60) const {
     return WaitForScene(dir_ + "/output.txt", "Game", seconds);
+  }
+  // The game screen is up and its opening fade from black is over: a strip of the top panel
+  // shows something and stands still between two looks.
+  bool WaitForGameScreenShown(double seconds = 60) const {
+    if (!WaitForGameScene(seconds)) return false;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::optional<std::vector<unsigned>> last;
+    while (std::chrono::steady_clock::now() < deadline) {
+      auto now = game_->CaptureCanvas(40, 1800, 600, 80);
+      bool dark = true;
+      if (now)
+        for (unsigned p : *now) dark = dark && ((p >> 16) & 0xFF) < 16 && ((p >> 8) & 0xFF) < 16;
+      if (now && last && *now == *last && !dark) return true;
+      last = now;
+      // Polling interval of a condition wait.
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
   }
 
   std::string prefix_;

@@ -81,7 +81,7 @@ struct SettingsRun {
     OpenWindow();
     s().PromoPaneliniAc();
     s().promoInput->SetText(typed);
-    Press(*s().promoKoduPaneli, "Kullan");
+    Press(*s().promoKoduPaneli, "PromoKullan");
     return Text(s().promoMesajYazisi);
   }
 };
@@ -402,7 +402,7 @@ void PlayAndSave(SettingsRun& run) {
 void ConfirmReset(SettingsRun& run) {
   run.OpenWindow();
   run.s().SifirlamaPaneliniAc();
-  run.Press(*run.s().sifirlamaPaneli, "Evet");
+  run.Press(*run.s().sifirlamaPaneli, "SifirlamaEvet");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/TtfTextMeasurer.h"
 #include "render_support.h"
 #include "ui/Canvas.h"
+#include "ui/Find.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
 
@@ -78,7 +79,7 @@ TEST_F(GameScreen, CashLabelShowsTheMoneyTextAndSteadyFramesRasterizeNothing) {
   ASSERT_TRUE(ui && money);
   ASSERT_TRUE(ui->nakitYazisi);
   money->nakit = 1234567.0;
-  Frames(30);  // the screen refreshes ten times a second
+  Frames(80);  // past the opening fade from black; the screen refreshes ten times a second
   Keep("main");
 
   const ui::DrawList& list = target.painter().drawList();
@@ -330,6 +331,12 @@ TEST_F(RepaintedScreen, AChangedLabelIsRepaintedAndNothingStaysStale) {
   auto* ui = game::UIManager::instance.get();
   auto* money = game::MoneyManager::instance.get();
   ASSERT_TRUE(ui && money && ui->nakitYazisi);
+  // Past the opening fade. The ambient pieces (the breathing glow, the drifting decorations)
+  // move in every frame by design; this test follows what the game's own changes repaint.
+  Frames(80);
+  for (const char* moving : {"NeonIsima", "GezginBulut", "GezginZeplin"})
+    if (engine::GameObject* o = ui::FindObjectNamed(engine.scenes().active()->root(), moving))
+      o->SetActive(false);
   Frames(30);
   EXPECT_TRUE(MatchesAWholeRepaint("the main screen"));
 

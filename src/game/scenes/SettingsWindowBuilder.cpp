@@ -59,11 +59,10 @@ Switch MakeSwitch(engine::GameObject& parent, const char* name, float top, const
 }
 
 // A panel over the window content below its title, hidden until its button opens it.
-engine::GameObject& MakeOverlay(engine::GameObject& content, const char* name,
-                                const char* title) {
+engine::GameObject& MakeOverlay(engine::GameObject& content, const char* name, const char* title) {
   ui::Image& panel = MakeImage(content, name, Place::Fill(0, 0, 0, 100), "", colors::kCream);
   engine::GameObject& p = panel.gameObject();
-  MakeLabel(p, "Baslik", Place::Top(0, 80), title,
+  MakeLabel(p, std::string(name) + "Baslik", Place::Top(0, 80), title,
             {.size = 44, .color = colors::kNavyRow, .bold = true});
   p.SetActive(false);
   return p;
@@ -94,12 +93,12 @@ void BuildPromoPanel(engine::GameObject& content, SettingsManager& s) {
                            .ref<ui::Label>();
 
   ui::Button& use =
-      MakeButton(panel, "Kullan", Place::At(0.5f, 1, -200, -400, 360, 140), "button_bg",
+      MakeButton(panel, "PromoKullan", Place::At(0.5f, 1, -200, -400, 360, 140), "button_bg",
                  colors::kEmerald, "KULLAN", {.size = 46, .color = colors::kText, .bold = true});
   ButtonLook(use);
   OnSettings(use, &SettingsManager::PromoKodunuKullan);
   ui::Button& close =
-      MakeButton(panel, "Kapat", Place::At(0.5f, 1, 200, -400, 360, 140), "", colors::kNavyRow,
+      MakeButton(panel, "PromoKapat", Place::At(0.5f, 1, 200, -400, 360, 140), "", colors::kNavyRow,
                  "KAPAT", {.size = 46, .color = colors::kText, .bold = true});
   RowLook(close);
   OnSettings(close, &SettingsManager::PromoPaneliniKapat);
@@ -108,18 +107,18 @@ void BuildPromoPanel(engine::GameObject& content, SettingsManager& s) {
 void BuildResetPanel(engine::GameObject& content, SettingsManager& s) {
   engine::GameObject& panel = MakeOverlay(content, "SifirlamaPaneli", "OYUNU SIFIRLA");
   s.sifirlamaPaneli = panel.ref();
-  MakeLabel(panel, "Uyari", Place::Top(100, 320, 50),
+  MakeLabel(panel, "SifirlamaUyarisi", Place::Top(100, 320, 50),
             "Tüm ilerlemen silinecek: nakit, yatırımlar, borsa, yetenekler, mağaza, başarımlar ve "
             "istatistikler. Bu işlem geri alınamaz!",
             {.size = 42, .color = colors::kNavyDark, .wrap = true});
   ui::Button& yes =
-      MakeButton(panel, "Evet", Place::At(0.5f, 1, -200, -450, 360, 140), "button_red",
+      MakeButton(panel, "SifirlamaEvet", Place::At(0.5f, 1, -200, -450, 360, 140), "button_red",
                  colors::kGoldDeep, "SIFIRLA", {.size = 46, .color = colors::kText, .bold = true});
   ButtonLook(yes);
   OnSettings(yes, &SettingsManager::OyunuTamamenSifirla);
   ui::Button& no =
-      MakeButton(panel, "Vazgec", Place::At(0.5f, 1, 200, -450, 360, 140), "", colors::kNavyRow,
-                 "VAZGEÇ", {.size = 46, .color = colors::kText, .bold = true});
+      MakeButton(panel, "SifirlamaVazgec", Place::At(0.5f, 1, 200, -450, 360, 140), "",
+                 colors::kNavyRow, "VAZGEÇ", {.size = 46, .color = colors::kText, .bold = true});
   RowLook(no);
   OnSettings(no, &SettingsManager::SifirlamaPaneliniKapat);
 }
@@ -157,26 +156,27 @@ void BuildSettingsWindow(engine::Scene& scene) {
   if (!content) return;
   if (auto* soon = content->Find("Yakinda")) engine::DestroyImmediate(*soon);
 
-  Switch m =
-      MakeSwitch(*content, "Muzik", 120, "music_on", &SettingsManager::MuzikDurumunuDegistir);
+  Switch m = MakeSwitch(*content, "MuzikAnahtari", 120, "music_on",
+                        &SettingsManager::MuzikDurumunuDegistir);
   s->muzikIkonu = m.icon;
   s->muzikYazisi = m.label;
-  Switch e = MakeSwitch(*content, "Ses", 270, "sound_on", &SettingsManager::SesDurumunuDegistir);
+  Switch e =
+      MakeSwitch(*content, "SesAnahtari", 270, "sound_on", &SettingsManager::SesDurumunuDegistir);
   s->sesIkonu = e.icon;
   s->sesYazisi = e.label;
-  Switch n =
-      MakeSwitch(*content, "Bildirim", 420, "bell_on", &SettingsManager::BildirimDurumunuDegistir);
+  Switch n = MakeSwitch(*content, "BildirimAnahtari", 420, "bell_on",
+                        &SettingsManager::BildirimDurumunuDegistir);
   s->bildirimIkonu = n.icon;
   s->bildirimYazisi = n.label;
 
-  ui::Button& promo =
-      MakeButton(*content, "PromoKodu", Place::Top(620, 140, 120), "button_bg", colors::kEmerald,
-                 "PROMO KODU", {.size = 46, .color = colors::kText, .bold = true});
+  ui::Button& promo = MakeButton(*content, "PromoKoduButonu", Place::Top(620, 140, 120),
+                                 "button_bg", colors::kEmerald, "PROMO KODU",
+                                 {.size = 46, .color = colors::kText, .bold = true});
   ButtonLook(promo);
   OnSettings(promo, &SettingsManager::PromoPaneliniAc);
-  ui::Button& reset =
-      MakeButton(*content, "Sifirla", Place::Top(800, 140, 120), "button_red", colors::kGoldDeep,
-                 "OYUNU SIFIRLA", {.size = 46, .color = colors::kText, .bold = true});
+  ui::Button& reset = MakeButton(*content, "SifirlamaButonu", Place::Top(800, 140, 120),
+                                 "button_red", colors::kGoldDeep, "OYUNU SIFIRLA",
+                                 {.size = 46, .color = colors::kText, .bold = true});
   ButtonLook(reset);
   OnSettings(reset, &SettingsManager::SifirlamaPaneliniAc);
 
