@@ -15,6 +15,7 @@
 #include "game/interface/UIManager.h"
 #include "game/scenes/HouseAdScreen.h"
 #include "game/scenes/Scenes.h"
+#include "game/startup/SettingsManager.h"
 #include "game/store/HouseAd.h"
 #include "game/store/StoreManager.h"
 #include "platform/FramePainter.h"
@@ -389,6 +390,66 @@ TEST_F(RepaintedScreen, AChangedLabelIsRepaintedAndNothingStaysStale) {
     Frames(s.frames);
     EXPECT_TRUE(MatchesAWholeRepaint(s.name));
   }
+}
+
+}  // namespace
+
+namespace {
+
+int OpeningBrightness(platform::OffscreenTarget& target, int x, int y) {
+  auto p = target.At(x, y);
+  return p.r + p.g + p.b;
+}
+
+// Whether a label was drawn in the last frame, opaque, and its text fits its box.
+bool DrawnWhole(platform::OffscreenTarget& target, const engine::Ref<ui::Label>& label) {
+  if (!label) return false;
+  label->ForceLayout();
+  engine::Vec2 box = label->rectTransform()->size();
+  if (label->textSize().x > box.x + 0.5f || label->textSize().y > box.y + 0.5f) return false;
+  for (const ui::DrawLabel& d : target.painter().drawList().labels)
+    if (d.labelId == label->id()) return d.alpha > 0.99f;
+  return false;
+}
+
+TEST_F(GameScreen, TheGameScreenOpensFromBlackWithinItsFade) {
+  Frames(1);
+  Keep("opening_first_frame");
+  // The curtain covers the whole screen in the first frame...
+  for (auto [x, y] : {std::pair{270, 480}, std::pair{20, 20}, std::pair{520, 940}})
+    EXPECT_LT(OpeningBrightness(target, x, y), 12) << x << "," << y;
+  // ... and is gone 1.2 s later: the gold main button shows through.
+  Frames(80);
+  Keep("opening_after_fade");
+  auto* ui = game::UIManager::instance.get();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_GT(OpeningBrightness(target, 270, 960 - 330), 200) << "the main button is still dark";
+}
+
+TEST_F(GameScreen, TheSettingsWindowShowsItsSwitchesAndPanelsReadably) {
+  Frames(80);
+  auto* ui = game::UIManager::instance.get();
+  auto* s = game::SettingsManager::instance.get();
+  ASSERT_TRUE(ui && s);
+  ui->AyarlarPaneliniAcKapat();
+  Frames(5);
+  Keep("settings_window");
+  EXPECT_TRUE(DrawnWhole(target, s->muzikYazisi));
+  EXPECT_TRUE(DrawnWhole(target, s->sesYazisi));
+  EXPECT_TRUE(DrawnWhole(target, s->bildirimYazisi));
+  s->MuzikDurumunuDegistir();
+  Frames(2);
+  EXPECT_EQ(s->muzikYazisi->text(), "Müzik: Kapalı");
+  EXPECT_TRUE(DrawnWhole(target, s->muzikYazisi));
+
+  s->PromoPaneliniAc();
+  Frames(2);
+  Keep("settings_promo");
+  EXPECT_TRUE(DrawnWhole(target, s->promoMesajYazisi));
+  s->PromoPaneliniKapat();
+  s->SifirlamaPaneliniAc();
+  Frames(2);
+  Keep("settings_reset");
 }
 
 }  // namespace
