@@ -24,6 +24,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (on == enabled_ || destroyed_) return;
   enabled_ = on;
+  if (owner_) owner_->TouchSubtree();
   if (!awoken_ || !owner_->activeInHierarchy()) return;
   if (on) {
     CallEnable();

@@ -26,8 +26,16 @@ void GameObject::SetActive(bool on) {
   if (on == active_ || destroyed_) return;
   bool was = activeInHierarchy();
   active_ = on;
+  TouchSubtree();
   bool now = activeInHierarchy();
   if (was != now) OnHierarchyActiveChanged(now);
+}
+
+void GameObject::TouchSubtree() {
+  ++treeEdits_;
+  // Every ancestor: a hidden part of the tree may hold the bits clear while those above hold
+  // them set.
+  for (GameObject* o = this; o; o = o->parent_) o->idleSteps_ &= 0x0F;
 }
 
 void GameObject::OnHierarchyActiveChanged(bool nowActive) {
@@ -68,6 +76,7 @@ GameObject& GameObject::CreateChild(std::string name) {
   auto o = std::make_shared<GameObject>(std::move(name), scene_);
   o->parent_ = this;
   children_.push_back(o);
+  TouchSubtree();
   return *o;
 }
 
@@ -81,6 +90,7 @@ void GameObject::SetParent(GameObject& newParent) {
   if (parent_) parent_->Detach(*this);
   parent_ = &newParent;
   newParent.children_.push_back(keep);
+  TouchSubtree();
   if (scene_ != newParent.scene_) {
     struct Walk {
       static void Set(GameObject& o, Scene* s) {
@@ -159,6 +169,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
   components_.push_back(c);
   idleSteps_ = 0;
+  TouchSubtree();
   if (!scene_ || destroyed_ || !activeInHierarchy()) return;
   if (scene_->building()) {
     scene_->WakeAfterBuild(*this);  // whichever part of the scene the build wakes

@@ -120,6 +120,11 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Frame steps every component here is known to need no more (Scene::Step bits), so the frame
   // walks pass the object without reading its components; a new component clears them.
   uint8_t idleSteps_ = 0;
+  // Something in this subtree changed (a component, a child, an active or enabled flag): the
+  // walks must look into it again. Counts every such change, so a walk knows whether the part
+  // it just passed stayed as it found it.
+  void TouchSubtree();
+  static inline thread_local uint64_t treeEdits_ = 0;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
 };

@@ -35,6 +35,9 @@ bool IsIdle(const Component& c, IdleStep step) {
 template <class F>
 void WalkNode(GameObject& o, const F& f, IdleStep step) {
   if (!o.activeSelf() || o.destroyed()) return;
+  const uint8_t whole = static_cast<uint8_t>(step << 4);  // the whole subtree is idle
+  if (step != kNoStep && Scene::IdleFor(o, whole)) return;
+  const uint64_t edits = Scene::TreeEdits();
   if (step == kNoStep || !Scene::IdleFor(o, step)) {
     auto& comps = o.components();
     bool idle = step != kNoStep;
@@ -46,16 +49,23 @@ void WalkNode(GameObject& o, const F& f, IdleStep step) {
     }
     if (idle) Scene::SetIdleFor(o, step);
   }
+  bool childrenIdle = true;
+  auto walked = [&](GameObject& ch) {
+    WalkNode(ch, f, step);
+    if (ch.activeSelf() && !ch.destroyed() && !Scene::IdleFor(ch, whole)) childrenIdle = false;
+  };
   if (o.childCount() == 1) {  // an only child cannot make the walk skip a sibling
-    WalkNode(*o.children()[0], f, step);
-    return;
+    walked(*o.children()[0]);
+  } else if (o.childCount() > 1) {
+    ChildSnapshot kids(o);
+    for (size_t i = 0; i < kids.size(); ++i) {
+      if (GameObject* ch = kids[i]) walked(*ch);
+      if (!o.activeSelf() || o.destroyed()) return;
+    }
   }
-  if (o.childCount() == 0) return;
-  ChildSnapshot kids(o);
-  for (size_t i = 0; i < kids.size(); ++i) {
-    if (GameObject* ch = kids[i]) WalkNode(*ch, f, step);
-    if (!o.activeSelf() || o.destroyed()) return;
-  }
+  // Idle below too, and nothing changed anywhere meanwhile: later walks pass the whole branch.
+  if (step != kNoStep && childrenIdle && Scene::IdleFor(o, step) && edits == Scene::TreeEdits())
+    Scene::SetIdleFor(o, whole);
 }
 
 template <class F>
@@ -198,7 +208,9 @@ void Scene::Adopt(std::shared_ptr<GameObject> obj) {
   };
   Walk::Set(*obj, this);
   obj->parent_ = root_.get();
+  GameObject& adopted = *obj;
   root_->children_.push_back(std::move(obj));
+  adopted.TouchSubtree();
   startsDue_ = true;
 }
 

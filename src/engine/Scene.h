@@ -58,6 +58,7 @@ class Scene {
   static bool IdleLateUpdate(const Component& c) { return c.idleLateUpdate_; }
   static bool IdleFor(const GameObject& o, uint8_t step) { return (o.idleSteps_ & step) != 0; }
   static void SetIdleFor(GameObject& o, uint8_t step) { o.idleSteps_ |= step; }
+  static uint64_t TreeEdits() { return GameObject::treeEdits_; }
 
   // Removal now: OnDisable and OnDestroy of every woken component, children first out.
   static void DestroyNow(GameObject& obj);
