@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "game/economy/YatirimManager.h"
 #include "game/interface/UIManager.h"
 #include "game/interface/YatirimItemUI.h"
+#include "game/market/BorsaManager.h"
 #include "game/progress/AchievementItemUI.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/StatItemUI.h"
@@ -23,6 +26,8 @@
 #include "ui/RectTransform.h"
 
 namespace {
+
+constexpr double kMax = std::numeric_limits<double>::max();
 
 // The texts of the windows and the offline panel, measured with the game's real font.
 class WindowTexts : public testing::Test {
@@ -232,6 +237,76 @@ TEST_F(WindowTexts, PrestigeCurrencyStopsShortOfTheGoldCoinBalance) {
     Frames(7);
     // A blank's width apart at least, so the figure never runs into the coin.
     EXPECT_LE(TextExtent(*ui->pParaYazisi).x1 + 10, BoxOf(*coin).x0) << ui->pParaYazisi->text();
+  }
+}
+
+// Prices, positions and averages grow without bound; every text of every market row stays
+// inside its box, in both modes.
+TEST_F(WindowTexts, MarketRowsFitForAnyPosition) {
+  struct Case {
+    const char* what;
+    std::function<void(game::BorsaManager&, game::MoneyManager&)> set;
+  };
+  const Case cases[] = {
+      {"a new game", [](game::BorsaManager&, game::MoneyManager&) {}},
+      {"large positions bought cheap",
+       [](game::BorsaManager& b, game::MoneyManager& m) {
+         m.nakit = 9.87e305;
+         m.mevcutMod = "MAX";
+         for (auto& h : b.borsaHisseleri) {
+           h.mevcutFiyat = 1.2345e300;
+           h.sahipOlunanMiktar = 9.99e7;
+           h.alisOrtalamasi = 1;
+         }
+       }},
+      {"the largest price over the smallest average",
+       [](game::BorsaManager& b, game::MoneyManager& m) {
+         m.nakit = kMax;
+         m.mevcutMod = "100";
+         for (auto& h : b.borsaHisseleri) {
+           h.mevcutFiyat = kMax;
+           h.oncekiFiyat = kMax;
+           h.sahipOlunanMiktar = kMax;
+           h.alisOrtalamasi = 1e-300;
+         }
+       }},
+      {"a crash from the largest average",
+       [](game::BorsaManager& b, game::MoneyManager&) {
+         for (auto& h : b.borsaHisseleri) {
+           h.mevcutFiyat = 1;
+           h.oncekiFiyat = 2;
+           h.sahipOlunanMiktar = 1e200;
+           h.alisOrtalamasi = kMax;
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    for (bool buy : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.what << (buy ? ", buy mode" : ", sell mode"));
+      engine.scenes().LoadSceneNow(game::kGameScene);
+      Frames(1);
+      auto* ui = game::UIManager::instance.get();
+      auto* money = game::MoneyManager::instance.get();
+      auto* market = game::BorsaManager::instance.get();
+      ASSERT_TRUE(ui && money && market);
+      ui->OpenMarket();
+      c.set(*market, *money);
+      if (!buy) market->BorsaIslemModunuDegistir();
+      market->BorsaButonlariniGuncelle();
+      Frames(2);
+      engine::GameObject& list = *market->borsaListesiParent;
+      ASSERT_EQ(list.childCount(), market->borsaHisseleri.size());
+      for (size_t i = 0; i < list.childCount(); ++i) {
+        auto* view = list.child(i)->GetComponent<game::YatirimItemUI>();
+        ASSERT_NE(view, nullptr);
+        SCOPED_TRACE(testing::Message() << "row " << i);
+        for (const engine::Ref<ui::Label>* label : {&view->isimVeSeviyeYazisi, &view->getiriYazisi,
+                                                    &view->fiyatYazisi, &view->miktarYazisi}) {
+          ASSERT_TRUE(*label);
+          ExpectFits(**label);
+        }
+      }
+    }
   }
 }
 
