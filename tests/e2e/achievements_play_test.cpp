@@ -132,7 +132,9 @@ TEST_F(AchievementPlay, OneTapReachesTheFirstTierAndItsClaimPaysOnce) {
   std::vector<unsigned> claimReady = Look(at.claim);
   ASSERT_TRUE(Click(at.claim));
   ASSERT_TRUE(e2e::WaitForStoredInt(db(), "GoldCoin", 5, 20)) << log();
+  // The reward reaches the file in the same flush as the tier it paid for.
   EXPECT_EQ(e2e::StoredInt(db(), "BasarimKademe_1"), 1);
+  EXPECT_EQ(e2e::StoredInt(db(), "BasarimOdulBekliyor_1"), 0);
   // The button turns to its locked look; a second press pays nothing.
   ASSERT_TRUE(WaitForChange(at.claim, claimReady));
   ASSERT_TRUE(Click(at.claim));

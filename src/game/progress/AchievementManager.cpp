@@ -186,6 +186,12 @@ void AchievementManager::VerileriYukle() {
 void AchievementManager::VerileriKaydet() {
   // Nothing of the old scene may return to the store that the full reset emptied.
   if (MoneyManager* mm = MoneyManager::instance.get(); mm && mm->TumVerilerSilindiMi()) return;
+  AnahtarlariYaz();
+  PlayerPrefs::Save();
+}
+
+void AchievementManager::AnahtarlariYaz() {
+  if (MoneyManager* mm = MoneyManager::instance.get(); mm && mm->TumVerilerSilindiMi()) return;
   const engine::Culture& kultur = engine::Culture::current();
   for (size_t i = 0; i < basarimlar.size(); ++i) {
     const BasarimData& b = basarimlar[i];
@@ -198,7 +204,6 @@ void AchievementManager::VerileriKaydet() {
     PlayerPrefs::SetString(Anahtar("BasarimIlerleme_", i), TutarMetniYaz(ilerleme, kultur));
     PlayerPrefs::SetInt(Anahtar("BasarimOdulBekliyor_", i), b.odulBekliyorMu ? 1 : 0);
   }
-  PlayerPrefs::Save();
 }
 
 void AchievementManager::UIOlustur() {
@@ -339,6 +344,11 @@ void AchievementManager::OduluAl(BasarimTipi tip) {
   BasarimData* b = Bul(tip);
   if (!b || !b->odulBekliyorMu || !AcikKademe(*b)) return;
   const int32_t odul = b->kademeler[b->mevcutKademeIndex].odulGC;
+  // The tier moves on before the store flushes the reward, so that one flush holds both: a
+  // crash between two flushes would leave the reward paid and still waiting to be claimed.
+  b->odulBekliyorMu = false;
+  b->mevcutKademeIndex += 1;
+  AnahtarlariYaz();
   if (StoreManager* store = StoreManager::instance.get()) {
     // Gold Coin stays at its largest value instead of wrapping round to a debt.
     store->GoldCoinEkle(odul);
@@ -348,8 +358,6 @@ void AchievementManager::OduluAl(BasarimTipi tip) {
   }
   if (UIManager* ui = UIManager::instance.get())
     ui->MesajYaz("Başarım Tamamlandı! +" + std::to_string(odul) + " GC");
-  b->odulBekliyorMu = false;
-  b->mevcutKademeIndex += 1;
   VerileriKaydet();
   UIGuncelle();
 }

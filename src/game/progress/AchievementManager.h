@@ -43,6 +43,8 @@ class AchievementManager : public engine::Component {
 
  private:
   BasarimData* Bul(BasarimTipi tip);
+  // Writes the three keys of every line without flushing.
+  void AnahtarlariYaz();
 };
 
 }  // namespace game
