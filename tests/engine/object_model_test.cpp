@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/Template.h"
 #include "test_support.h"
@@ -204,6 +205,49 @@ TEST_F(ObjectModel, AnUpdateThatDestroysItsOwnBranchLeavesTheWalkOnSoundGround) 
   EXPECT_EQ(count("after:Update"), 1) << "the walk goes on past the torn-out branch";
   engine.Step(0.1f);
   EXPECT_EQ(count("after:Update"), 2);
+}
+
+// The frame walks pass branches where nothing has an Update; whatever comes alive in such a
+// branch later gets its frames from the next one on.
+TEST_F(ObjectModel, AnIdleBranchGetsFramesAgainWhenSomethingInItComesAlive) {
+  engine::GameObject* deep = nullptr;
+  engine::GameObject* hidden = nullptr;
+  Load([&](Scene& s) {
+    auto& branch = s.CreateObject("branch");
+    deep = &branch.CreateChild("a").CreateChild("b");
+    deep->AddComponent<engine::Component>();
+    hidden = &branch.CreateChild("hidden");
+    hidden->SetActive(false);
+    Add(*hidden, "hidden");
+  });
+  for (int i = 0; i < 3; ++i) engine.Step(0.1f);  // the branch is known idle by now
+  auto count = [&](const std::string& e) { return std::count(journal.begin(), journal.end(), e); };
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    const char* update;
+  } cases[] = {
+      {"a component added deep inside", [&] { Add(*deep, "added"); }, "added:Update"},
+      {"a hidden object shown", [&] { hidden->SetActive(true); }, "hidden:Update"},
+      {"a child made under an idle object", [&] { Add(deep->CreateChild("c"), "child"); },
+       "child:Update"},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    engine.Step(0.1f);
+    engine.Step(0.1f);
+    EXPECT_GE(count(c.update), 1);
+  }
+  // A component switched off and on again in an idle branch.
+  auto& late = deep->CreateChild("late");
+  Recorder& r = Add(late, "late");
+  r.SetEnabled(false);
+  for (int i = 0; i < 3; ++i) engine.Step(0.1f);
+  EXPECT_EQ(count("late:Update"), 0);
+  r.SetEnabled(true);
+  engine.Step(0.1f);
+  EXPECT_GE(count("late:Update"), 1);
 }
 
 }  // namespace
