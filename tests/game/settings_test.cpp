@@ -22,6 +22,7 @@
 #include "game/interface/UIManager.h"
 #include "game/progress/StatisticsManager.h"
 #include "game/scenes/GameScene.h"
+#include "game/scenes/ManagersBuilder.h"
 #include "game/startup/SettingsManager.h"
 #include "game/store/NotificationManager.h"
 #include "ui/Button.h"
@@ -454,3 +455,41 @@ TEST(FullReset, ClearsEveryKeyEvenWhenSavesFallInTheSameFrame) {
     std::filesystem::remove_all(dir);
   }
 }
+
+namespace {
+
+// The settings manager of a scene that gave it none of its panels, labels or icons: every
+// control's operation is skipped where it needs them, never a crash, and the switches still
+// store their state.
+TEST(SettingsWithoutScreen, EveryOperationSkipsWhatTheSceneDidNotSet) {
+  engine::Engine engine;
+  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
+  engine.SetCulture(engine::Culture::FromName("tr-TR"));
+  engine.SetNotifications(std::make_unique<engine::InMemoryNotificationService>());
+  engine.scenes().Register(1, "Game", game::BuildManagers);
+  engine.scenes().LoadSceneNow(1);
+  engine.Step(1.0f / 60);
+  SettingsManager* s = SettingsManager::instance.get();
+  ASSERT_NE(s, nullptr);
+  ASSERT_FALSE(s->promoKoduPaneli);
+  ASSERT_FALSE(s->sifirlamaPaneli);
+  ASSERT_FALSE(s->promoMesajYazisi);
+  ASSERT_FALSE(s->promoInput);
+
+  s->PromoPaneliniAc();
+  s->PromoKodunuKullan();
+  s->PromoPaneliniKapat();
+  s->SifirlamaPaneliniAc();
+  s->SifirlamaPaneliniKapat();
+  s->ParaSesiniCal();
+  s->MuzikDurumunuDegistir();
+  s->SesDurumunuDegistir();
+  s->BildirimDurumunuDegistir();
+  EXPECT_EQ(engine.prefs().GetInt("Ayar_Muzik", -1), 0);
+  EXPECT_EQ(engine.prefs().GetInt("Ayar_Ses", -1), 0);
+  EXPECT_EQ(engine.prefs().GetInt("Ayar_Bildirim", -1), 0);
+  EXPECT_EQ(game::MoneyManager::instance->nakit, 0) << "no code was redeemed";
+  engine.Step(1.0f / 60);
+}
+
+}  // namespace
