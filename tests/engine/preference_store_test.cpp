@@ -1,4 +1,5 @@
 #include "engine/PreferenceStore.h"
+#include "test_support.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -30,18 +31,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PreferenceStoreTest : public ::testing::Test {
+class PreferenceStoreTest : public TempStoreFolder {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "zentara-prefs-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    path_ = (dir_ / "prefs.db").string();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
+  PreferenceStoreTest() : TempStoreFolder("zentara-prefs-") {}
 
   // A plain SQLite connection to look at the file as it is on disk.
   struct Raw {
@@ -75,9 +67,6 @@ class PreferenceStoreTest : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-
-  fs::path dir_;
-  std::string path_;
 };
 
 TEST_F(PreferenceStoreTest, ValuesOfEveryTypeSurviveAReopen) {

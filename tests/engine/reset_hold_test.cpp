@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/PreferenceStore.h"
 #include "engine/Scene.h"
+#include "test_support.h"
 
 namespace engine {
 namespace {
@@ -33,20 +34,9 @@ struct Writer : Component {
   }
 };
 
-class ResetHold : public ::testing::Test {
+class ResetHold : public TempStoreFolder {
  protected:
-  void SetUp() override {
-    std::string tmpl = (fs::temp_directory_path() / "zentara-reset-XXXXXX").string();
-    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-    dir_ = tmpl;
-    path_ = (dir_ / "prefs.db").string();
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  fs::path dir_;
-  std::string path_;
+  ResetHold() : TempStoreFolder("zentara-reset-") {}
 };
 
 // Every way the old scene can still write after the reset, in the same frame or the frames

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,4 +55,23 @@ struct JournalFixture : ::testing::Test {
     engine.scenes().Register(1, "game", std::move(build));
     engine.scenes().LoadSceneNow(1);
   }
+};
+
+// A fresh folder for one test's save file, removed afterwards: path_ names prefs.db inside it.
+class TempStoreFolder : public ::testing::Test {
+ protected:
+  explicit TempStoreFolder(std::string prefix = "zentara-store-") : prefix_(std::move(prefix)) {}
+  void SetUp() override {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (prefix_ + "XXXXXX")).string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    dir_ = tmpl;
+    path_ = (dir_ / "prefs.db").string();
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  std::string prefix_;
+  std::filesystem::path dir_;
+  std::string path_;
 };
