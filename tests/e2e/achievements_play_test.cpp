@@ -85,6 +85,31 @@ class AchievementPlay : public e2e::WindowFixture {
                      double seconds = 20) {
     return WaitUntil([&] { return Look(b) != before; }, seconds);
   }
+  // Waits until the box has looked the same for a whole second: an animation there has ended.
+  bool WaitUntilStill(const engine::Rect& b, double seconds = 20) {
+    std::vector<unsigned> last = Look(b);
+    auto since = std::chrono::steady_clock::now();
+    return WaitUntil(
+        [&] {
+          std::vector<unsigned> now = Look(b);
+          if (now != last) {
+            last = now;
+            since = std::chrono::steady_clock::now();
+          }
+          return std::chrono::steady_clock::now() - since >= std::chrono::seconds(1);
+        },
+        seconds);
+  }
+  // The share of clearly green pixels: the emerald of a button that can be pressed.
+  static double GreenShare(const std::vector<unsigned>& pixels) {
+    if (pixels.empty()) return 0;
+    int green = 0;
+    for (unsigned p : pixels) {
+      int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      green += g > r + 40 && g > b + 20;
+    }
+    return static_cast<double>(green) / pixels.size();
+  }
   bool Click(const engine::Rect& b) {
     return game_->ClickCanvas(b.x + b.width / 2, b.y + b.height / 2);
   }
@@ -103,7 +128,7 @@ TEST_F(AchievementPlay, OneTapReachesTheFirstTierAndItsClaimPaysOnce) {
     ASSERT_TRUE(store.Save());
   }
   ASSERT_TRUE(game_->Launch(data(), {"--culture", "en-US"})) << log();
-  ASSERT_TRUE(WaitForGameScene()) << log();
+  ASSERT_TRUE(WaitForGameScreenShown()) << log();
   const std::vector<unsigned> balanceBefore = Look(at.balance);
   ASSERT_FALSE(balanceBefore.empty());
 
@@ -115,42 +140,27 @@ TEST_F(AchievementPlay, OneTapReachesTheFirstTierAndItsClaimPaysOnce) {
   std::vector<unsigned> entryBefore = Look(at.achievementsEntry);
   ASSERT_TRUE(Click(at.menu));
   ASSERT_TRUE(WaitForChange(at.achievementsEntry, entryBefore)) << "the menu did not open";
-  // The menu has grown once its entry stands still.
-  std::vector<unsigned> entry = Look(at.achievementsEntry);
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        auto now = Look(at.achievementsEntry);
-        bool still = now == entry;
-        entry = now;
-        return still;
-      },
-      20));
-  std::vector<unsigned> claimBefore = Look(at.claim);
+  ASSERT_TRUE(WaitUntilStill(at.achievementsEntry)) << "the menu never settled";
   ASSERT_TRUE(Click(at.achievementsEntry));
-  ASSERT_TRUE(WaitForChange(at.claim, claimBefore)) << "the achievements window did not open";
+  // The claim button of the line shows green once the window is open with its reward waiting.
+  ASSERT_TRUE(WaitUntil([&] { return GreenShare(Look(at.claim)) > 0.5; }, 20))
+      << "the achievements window did not open with a claimable reward";
 
-  std::vector<unsigned> claimReady = Look(at.claim);
   ASSERT_TRUE(Click(at.claim));
   ASSERT_TRUE(e2e::WaitForStoredInt(db(), "GoldCoin", 5, 20)) << log();
   // The reward reaches the file in the same flush as the tier it paid for.
   EXPECT_EQ(e2e::StoredInt(db(), "BasarimKademe_1"), 1);
   EXPECT_EQ(e2e::StoredInt(db(), "BasarimOdulBekliyor_1"), 0);
   // The button turns to its locked look; a second press pays nothing.
-  ASSERT_TRUE(WaitForChange(at.claim, claimReady));
+  ASSERT_TRUE(WaitUntil([&] { return GreenShare(Look(at.claim)) < 0.1; }, 20));
   ASSERT_TRUE(Click(at.claim));
 
   std::vector<unsigned> windowOpen = Look(at.balance);
   ASSERT_TRUE(Click(at.closeWindow));
   ASSERT_TRUE(WaitForChange(at.balance, windowOpen)) << "the window did not close";
-  // Once the window's veil is gone, the balance shows the reward: no longer "0 GC".
-  std::vector<unsigned> balanceAfter;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        balanceAfter = Look(at.balance);
-        return balanceAfter != windowOpen && balanceAfter != balanceBefore;
-      },
-      20))
-      << "the balance on screen did not change";
+  ASSERT_TRUE(WaitUntilStill(at.balance));
+  // With the window's veil gone, the balance shows the reward: no longer "0 GC".
+  EXPECT_NE(Look(at.balance), balanceBefore) << "the balance on screen did not change";
 
   ASSERT_TRUE(game_->Close());
   auto code = game_->WaitExit(20);
