@@ -79,8 +79,6 @@ class MoneyManager : public engine::Component {
   double GuncelHalkaArzHedefi() const;
   void PrestijYap();
   void TumVerileriSifirla();
-  // Set by the full reset for the rest of the old scene: nothing may be stored any more.
-  bool TumVerilerSilindiMi() const { return tumVerilerSilindi; }
 
   // Offline earnings.
   void OfflineKazanciNormalAl();

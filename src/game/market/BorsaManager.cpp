@@ -121,12 +121,10 @@ void BorsaManager::BorsaIslemYap(int32_t secilenIndex) {
 
   // The positions and the cash they cost or paid go to the store in one flush, so a crash
   // right after a trade never keeps one without the other.
-  if (!KayitYasak()) {
-    BorsaYaz();
-    if (degisti)
-      if (MoneyManager* mm = MoneyManager::instance.get()) mm->SaveData();
-    engine::PlayerPrefs::Save();
-  }
+  BorsaYaz();
+  if (degisti)
+    if (MoneyManager* mm = MoneyManager::instance.get()) mm->SaveData();
+  engine::PlayerPrefs::Save();
   BorsaButonlariniGuncelle();
 }
 

@@ -63,8 +63,6 @@ class BorsaManager : public engine::Component {
   void BorsayiOlustur();
   // Writes every key of the market without flushing the store.
   void BorsaYaz();
-  // True once the full reset wiped the store.
-  static bool KayitYasak();
   void ModYazisiniGuncelle();
   // A quantity for the player: the money text without its " $".
   static std::string AdetYazisi(double miktar);

@@ -63,11 +63,6 @@ void BorsaManager::BorsaYukle() {
   }
 }
 
-bool BorsaManager::KayitYasak() {
-  MoneyManager* mm = MoneyManager::instance.get();
-  return mm && mm->TumVerilerSilindiMi();
-}
-
 void BorsaManager::BorsaYaz() {
   for (size_t i = 0; i < borsaHisseleri.size(); ++i) {
     const HisseSenedi& s = borsaHisseleri[i];
@@ -78,9 +73,6 @@ void BorsaManager::BorsaYaz() {
 }
 
 void BorsaManager::BorsaKaydet() {
-  // After the full reset the old scene lives to the end of its frame; its market must not
-  // come back into the wiped store.
-  if (KayitYasak()) return;
   BorsaYaz();
   PlayerPrefs::Save();
 }

@@ -184,14 +184,11 @@ void AchievementManager::VerileriYukle() {
 }
 
 void AchievementManager::VerileriKaydet() {
-  // Nothing of the old scene may return to the store that the full reset emptied.
-  if (MoneyManager* mm = MoneyManager::instance.get(); mm && mm->TumVerilerSilindiMi()) return;
   AnahtarlariYaz();
   PlayerPrefs::Save();
 }
 
 void AchievementManager::AnahtarlariYaz() {
-  if (MoneyManager* mm = MoneyManager::instance.get(); mm && mm->TumVerilerSilindiMi()) return;
   const engine::Culture& kultur = engine::Culture::current();
   for (size_t i = 0; i < basarimlar.size(); ++i) {
     const BasarimData& b = basarimlar[i];

@@ -44,9 +44,6 @@ void StatisticsManager::OnApplicationQuit() {
 }
 
 void StatisticsManager::VerileriKaydet() {
-  // After the full reset the old scene lives to the end of its frame: its record must not
-  // come back into the emptied store.
-  if (MoneyManager* mm = MoneyManager::instance.get(); mm && mm->TumVerilerSilindiMi()) return;
   engine::PlayerPrefs::SetString(kKey, StatisticsDataToJson(data).dump());
   engine::PlayerPrefs::Save();
 }
