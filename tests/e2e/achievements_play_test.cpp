@@ -16,6 +16,7 @@
 #include "stored_values.h"
 #include "ui/Button.h"
 #include "ui/Find.h"
+#include "wait_until.h"
 #include "window_fixture.h"
 
 namespace {
@@ -64,14 +65,7 @@ Places ReadPlaces() {
   return p;
 }
 
-bool WaitUntil(const std::function<bool()>& condition, double seconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  do {
-    if (condition()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
-}
+using e2e::WaitUntil;
 
 class AchievementPlay : public e2e::WindowFixture {
  protected:

@@ -23,6 +23,7 @@
 #include "ui/EventSystem.h"
 #include "ui/RectTransform.h"
 #include "virtual_display.h"
+#include "wait_until.h"
 #include "window_fixture.h"
 
 namespace {
@@ -63,16 +64,7 @@ class Playing : public e2e::WindowFixture {
   Playing() : WindowFixture("zentara-play-") {}
 };
 
-// Polls `done` every 20 ms until it holds or `seconds` have passed.
-template <class F>
-bool WaitFor(F done, double seconds = 30) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return true;
-}
+using e2e::WaitUntil;
 
 // The colour at a canvas point once it has changed from `before` and then kept one colour for a
 // second: what slid there has come to rest.
@@ -81,7 +73,7 @@ bool WaitUntilSettled(e2e::GameWindow& game, Vec2 at, std::optional<unsigned> be
   if (!game.CanvasToWindow(at.x, at.y, x, y)) return false;
   std::optional<unsigned> last;
   auto since = std::chrono::steady_clock::now();
-  return WaitFor([&] {
+  return WaitUntil([&] {
     auto now = game.PixelAt(x, y);
     if (now != last) {
       last = now;
@@ -126,7 +118,7 @@ TEST_F(Playing, TapsBuyTheFirstInvestmentAndTheStoreKeepsIt) {
   ASSERT_TRUE(game_->ClickCanvas(at.firstBuyButton.x, at.firstBuyButton.y));
   // A purchase saves at once.
   const std::string db = data() + "/prefs.db";
-  EXPECT_TRUE(WaitFor([&] { return StoredInt(db, "YatL_0") == 1; })) << log();
+  EXPECT_TRUE(WaitUntil([&] { return StoredInt(db, "YatL_0") == 1; })) << log();
   ASSERT_TRUE(game_->Close());
   auto code = game_->WaitExit(20);
   ASSERT_TRUE(code.has_value()) << "still running after the close button\n" << log();

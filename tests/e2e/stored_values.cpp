@@ -5,6 +5,8 @@
 #include <chrono>
 #include <thread>
 
+#include "wait_until.h"
+
 namespace e2e {
 
 std::optional<long long> StoredInt(const std::string& dbPath, const std::string& key) {
@@ -27,13 +29,7 @@ std::optional<long long> StoredInt(const std::string& dbPath, const std::string&
 
 bool WaitForStoredInt(const std::string& dbPath, const std::string& key, long long value,
                       double seconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  do {
-    if (StoredInt(dbPath, key) == value) return true;
-    // Polling interval of a condition wait, not a delay the test depends on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  } while (std::chrono::steady_clock::now() < deadline);
-  return false;
+  return WaitUntil([&] { return StoredInt(dbPath, key) == value; }, seconds);
 }
 
 }  // namespace e2e
