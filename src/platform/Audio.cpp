@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <filesystem>
+#include <utility>
 
 #include "engine/Log.h"
 #include "platform/AssetDirectory.h"
@@ -20,27 +22,54 @@ std::string Audio::DefaultDirectory() {
   return AssetDirectory("sounds");
 }
 
-bool Audio::Open() {
-  if (open_) return true;
+Audio::Opened Audio::OpenDevice() {
+  Opened out;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      engine::Log::Info(std::string("audio: no audio (") + SDL_GetError() + "), playing silence");
-      return false;
+      out.error = std::string("audio: no audio (") + SDL_GetError() + "), playing silence";
+      return out;
     }
-    sdlAudio_ = true;
+    out.sdlAudio = true;
   }
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    engine::Log::Info(std::string("audio: no audio device (") + Mix_GetError() +
-                      "), playing silence");
-    if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    sdlAudio_ = false;
-    return false;
+    out.error = std::string("audio: no audio device (") + Mix_GetError() + "), playing silence";
+    if (out.sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    out.sdlAudio = false;
+    return out;
   }
-  open_ = true;
-  return true;
+  out.open = true;
+  return out;
+}
+
+void Audio::Take(Opened opened) {
+  open_ = opened.open;
+  sdlAudio_ = opened.sdlAudio;
+  if (!opened.error.empty()) engine::Log::Info(opened.error);
+  if (!open_) return;
+  Mix_VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
+  if (!wantedMusic_.empty()) PlayMusic(std::exchange(wantedMusic_, {}));
+}
+
+bool Audio::Open() {
+  if (opening_.valid()) Take(opening_.get());
+  if (!open_) Take(OpenDevice());
+  return open_;
+}
+
+void Audio::OpenInBackground() {
+  if (open_ || opening_.valid()) return;
+  opening_ = std::async(std::launch::async, &Audio::OpenDevice);
+}
+
+bool Audio::Poll() {
+  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    Take(opening_.get());
+  return open_;
 }
 
 void Audio::Close() {
+  if (opening_.valid()) Take(opening_.get());
+  wantedMusic_.clear();
   if (open_) {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
@@ -66,7 +95,10 @@ std::string Audio::Find(std::string_view name) const {
 }
 
 void Audio::PlayMusic(std::string_view name) {
-  if (!open_) return;
+  if (!Poll()) {
+    wantedMusic_ = std::string(name);
+    return;
+  }
   if (music_ && musicName_ == name) {
     if (!Mix_PlayingMusic() && !musicMuted_) Mix_PlayMusic(music_, -1);
     return;
@@ -88,7 +120,10 @@ void Audio::PlayMusic(std::string_view name) {
 }
 
 void Audio::StopMusic() {
-  if (!open_) return;
+  if (!Poll()) {
+    wantedMusic_.clear();
+    return;
+  }
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   music_ = nullptr;
@@ -120,7 +155,7 @@ Mix_Chunk* Audio::Clip(std::string_view name) {
 }
 
 void Audio::PlayOneShot(std::string_view name) {
-  if (!open_ || effectsMuted_) return;
+  if (!Poll() || effectsMuted_) return;
   if (Mix_Chunk* chunk = Clip(name)) Mix_PlayChannel(-1, chunk, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,7 +13,8 @@ struct Mix_Chunk;
 namespace platform {
 
 // Sound through SDL2_mixer: one music source and one effects source, each with a mute switch,
-// and clips played once. Without an audio device everything is silence, never a failure.
+// and clips played once. Without an audio device everything is silence, never a failure. Music
+// asked for before the device is open starts when it opens.
 class Audio final : public engine::AudioOutput {
  public:
   // directory: where NAME.wav / NAME.ogg live.
@@ -23,6 +25,15 @@ class Audio final : public engine::AudioOutput {
 
   // Opens the device; false (and silent from then on) when there is none.
   bool Open();
+  // Opens the device on a worker thread: finding one can take a tenth of a second, which the
+  // first frame should not wait for. Needs SDL started on this thread first (SDL_Init), and no
+  // other SDL subsystem started or stopped until the opening is taken by Poll or Close.
+  void OpenInBackground();
+  // Takes the outcome of a background opening once it is there; call once a frame. True once
+  // the device is open.
+  bool Poll();
+  bool opening() const { return opening_.valid(); }
+  // Waits for a background opening, then closes the device.
   void Close();
   bool available() const { return open_; }
 
@@ -40,6 +51,14 @@ class Audio final : public engine::AudioOutput {
   static std::string DefaultDirectory();
 
  private:
+  struct Opened {
+    bool open = false;
+    bool sdlAudio = false;  // this opening started SDL audio
+    std::string error;
+  };
+  // Safe on a worker thread: logs nothing.
+  static Opened OpenDevice();
+  void Take(Opened opened);
   std::string Find(std::string_view name) const;
   Mix_Chunk* Clip(std::string_view name);
 
@@ -50,6 +69,8 @@ class Audio final : public engine::AudioOutput {
   bool effectsMuted_ = false;
   Mix_Music* music_ = nullptr;
   std::string musicName_;
+  std::string wantedMusic_;  // asked for while the device was not open
+  std::future<Opened> opening_;
   std::unordered_map<std::string, Mix_Chunk*> clips_;
 };
 

@@ -136,19 +136,29 @@ int DesktopApp::Run(const LaunchOptions& options) {
   notifications_ = notifications.get();
   engine.SetNotifications(std::move(notifications));
 
-  if (headless_) {
-    engine.device().screenWidth = kWindowWidth;
-    engine.device().screenHeight = kWindowHeight;
-    engine.device().safeArea = {0, 0, kWindowWidth, kWindowHeight};
-  } else if (!OpenWindow(engine)) {
+  // The first screen is laid out for the window's size before the window exists.
+  engine.device().screenWidth = kWindowWidth;
+  engine.device().screenHeight = kWindowHeight;
+  engine.device().safeArea = {0, 0, kWindowWidth, kWindowHeight};
+  auto fail = [&] {
+    engine.scenes().UnloadAll();
     engine::RewardedAdService::SetCurrent(nullptr);
+    engine.SetAudio(nullptr);
+    audio_ = nullptr;
     Shutdown();
     return 1;
-  }
+  };
+  if (!headless_ && !PrepareScreen(engine)) return fail();
 
   game::RegisterScenes(engine.scenes());
   engine.scenes().LoadSceneNow(game::FirstScene());
-  if (painter_) {
+  if (!headless_) {
+    // The first screen's pictures decode on worker threads while SDL starts and the window
+    // opens; a painter without a renderer only starts those decodes.
+    FramePainter(nullptr, *images_, *texts_)
+        .PrepareShown(engine.scenes(), kWindowWidth, kWindowHeight);
+    if (!OpenWindow(engine)) return fail();
+    // A window with more pixels than points (high DPI) draws its pictures larger.
     int w, h;
     window_->PixelSize(w, h);
     painter_->PrepareShown(engine.scenes(), w, h);
@@ -159,8 +169,31 @@ int DesktopApp::Run(const LaunchOptions& options) {
   engine.scenes().UnloadAll();
   engine::RewardedAdService::SetCurrent(nullptr);
   engine.SetAudio(nullptr);
+  audio_ = nullptr;
   Shutdown();
   return 0;
+}
+
+bool DesktopApp::PrepareScreen(engine::Engine& engine) {
+  // Fonts, text measuring and picture decoding need no window.
+  if (TTF_Init() != 0) {
+    engine::Log::Error(std::string("zentara: cannot start SDL_ttf: ") + TTF_GetError());
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  images_ = std::make_unique<ImageCache>(nullptr, ImageCache::DefaultDirectory());
+  texts_ = std::make_unique<TextCache>(nullptr);
+  measurer_ = std::make_unique<TtfTextMeasurer>(*texts_);
+  if (texts_->ok()) ui::TextMeasurer::SetCurrent(measurer_.get());
+  events_ = std::make_unique<ui::EventSystem>(&engine.scenes());
+  input_ = std::make_unique<InputMapper>();
+  input_->SendTo(*events_);
+  // The engine owns the sound from here on; it opens once the window is up. No device means
+  // silence.
+  auto audio = std::make_unique<Audio>();
+  audio_ = audio.get();
+  engine.SetAudio(std::move(audio));
+  return true;
 }
 
 bool DesktopApp::OpenWindow(engine::Engine& engine) {
@@ -183,24 +216,12 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_ = std::make_unique<Window>();
   if (!window_->Open("Zentara", kWindowWidth, kWindowHeight)) return false;
-  if (TTF_Init() != 0) {
-    engine::Log::Error(std::string("zentara: cannot start SDL_ttf: ") + TTF_GetError());
-    return false;
-  }
-  IMG_Init(IMG_INIT_PNG);
-  images_ = std::make_unique<ImageCache>(window_->renderer(), ImageCache::DefaultDirectory());
+  // Finding a sound device takes about a tenth of a second: it happens beside the first frames.
+  audio_->OpenInBackground();
+  images_->SetRenderer(window_->renderer());
+  texts_->SetRenderer(window_->renderer());
   SetWindowIcon(images_->directory() + "/coin.svg");
-  texts_ = std::make_unique<TextCache>(window_->renderer());
   painter_ = std::make_unique<FramePainter>(window_->renderer(), *images_, *texts_);
-  measurer_ = std::make_unique<TtfTextMeasurer>(*texts_);
-  if (texts_->ok()) ui::TextMeasurer::SetCurrent(measurer_.get());
-  events_ = std::make_unique<ui::EventSystem>(&engine.scenes());
-  input_ = std::make_unique<InputMapper>();
-  input_->SendTo(*events_);
-  // The engine owns the sound from here on; no device means silence.
-  auto audio = std::make_unique<Audio>();
-  audio->Open();
-  engine.SetAudio(std::move(audio));
   UpdateDeviceFacts(engine);
   return true;
 }
@@ -305,6 +326,7 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
     if (engine.quitRequested()) break;
     // Reminders come due in the background too.
     notifications_->Poll();
+    if (audio_) audio_->Poll();
 
     if (engine.inBackground()) {
       // Nothing runs in the background; wait for the window to come back.
@@ -370,8 +392,8 @@ void DesktopApp::Shutdown() {
   if (window_) window_->Close();
   window_.reset();
   if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
   if (sdlStarted_) {
-    IMG_Quit();
     SDL_Quit();
     sdlStarted_ = false;
   }

@@ -22,6 +22,7 @@ class TextCache;
 class InputMapper;
 class TtfTextMeasurer;
 class DesktopNotificationService;
+class Audio;
 
 // The desktop application: creates the engine, opens the save store, loads the first scene and
 // runs the frame loop until the game quits. Windowed, or headless with a fixed frame time.
@@ -43,6 +44,9 @@ class DesktopApp {
   static std::string ResolveDataDir(const LaunchOptions& options);
 
  private:
+  // What the first screen needs before there is a window: fonts, the picture cache, input, the
+  // sound output (not open yet).
+  bool PrepareScreen(engine::Engine& engine);
   bool OpenWindow(engine::Engine& engine);
   void RunLoop(engine::Engine& engine, const LaunchOptions& options);
   // Handles pending window and input events.
@@ -65,6 +69,7 @@ class DesktopApp {
   std::unique_ptr<ui::EventSystem> events_;
   // Owned by the engine.
   DesktopNotificationService* notifications_ = nullptr;
+  Audio* audio_ = nullptr;
 };
 
 }  // namespace platform

@@ -38,7 +38,6 @@ void ImageCache::WaitForPrefetch() {
 }
 
 void ImageCache::Prefetch(const std::vector<Wanted>& wanted) {
-  if (!renderer_) return;
   for (const Wanted& w : wanted) {
     if (w.name.empty() || Holds(w.name, w.drawWidth, w.drawHeight)) continue;
     std::string name(w.name);
@@ -65,6 +64,14 @@ void ImageCache::Clear() {
     for (Pending& p : list)
       if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
   pending_.clear();
+}
+
+void ImageCache::SetRenderer(SDL_Renderer* renderer) {
+  if (renderer == renderer_) return;
+  for (auto& [name, e] : entries_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
+  entries_.clear();
+  renderer_ = renderer;
 }
 
 int ImageCache::SizeStep(int drawWidth, int drawHeight) {

@@ -20,6 +20,8 @@ namespace platform {
 // once and then reads as null (the quad is drawn in its plain colour).
 class ImageCache {
  public:
+  // renderer may be null until SetRenderer: pictures can decode ahead (Prefetch) while the
+  // window opens, and Get gives no textures yet.
   ImageCache(SDL_Renderer* renderer, std::string directory);
   ~ImageCache();
   ImageCache(const ImageCache&) = delete;
@@ -39,6 +41,8 @@ class ImageCache {
   // Whether a picture drawn at this size is held sharp enough or on its way.
   bool Holds(std::string_view name, int drawWidth, int drawHeight) const;
   void Clear();
+  // Textures belong to one renderer: those made so far go; decodes under way stay.
+  void SetRenderer(SDL_Renderer* renderer);
   const std::string& directory() const { return directory_; }
   // How many times a picture file was decoded; for tests and benchmarks.
   int loads() const { return loads_; }

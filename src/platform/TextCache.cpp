@@ -36,6 +36,12 @@ TextCache::~TextCache() {
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
+void TextCache::SetRenderer(SDL_Renderer* renderer) {
+  if (renderer == renderer_) return;
+  Clear();
+  renderer_ = renderer;
+}
+
 int TextCache::PixelSizeOf(float pixelSize) {
   if (!(pixelSize >= 1)) return 1;  // NaN included
   return std::min(kMaxPixelSize, static_cast<int>(std::lround(pixelSize)));

@@ -23,7 +23,7 @@ class TextCache {
   static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   static constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-  // Needs TTF_Init. renderer may be null for measuring only.
+  // Needs TTF_Init. renderer may be null for measuring only (until SetRenderer).
   explicit TextCache(SDL_Renderer* renderer, std::string regularFont = kRegularFont,
                      std::string boldFont = kBoldFont);
   ~TextCache();
@@ -45,6 +45,8 @@ class TextCache {
   // Drops the textures of labels that were not drawn for a while; call once per frame.
   void EndFrame();
   void Clear();
+  // Textures belong to one renderer: the labels rasterized so far are dropped.
+  void SetRenderer(SDL_Renderer* renderer);
 
   // Labels rasterized so far (a label with several runs counts once).
   int64_t rasterizations() const { return rasterizations_; }

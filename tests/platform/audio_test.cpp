@@ -1,10 +1,12 @@
 #include "platform/Audio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "e2e/wait_until.h"
 #include "engine/Log.h"
 
 namespace {
@@ -51,6 +53,46 @@ TEST(Audio, PlaysTheGamesSoundsAndReportsMissingOnesOnce) {
   EXPECT_EQ(warnings, 1);
   audio.Close();
   EXPECT_FALSE(audio.available());
+}
+
+// The device opens on a worker while the first frame is prepared: what the game asked for in
+// the meantime holds once it is open.
+TEST(Audio, MusicAskedForBeforeABackgroundOpeningPlaysOnceOpen) {
+  AudioDriver dummy("dummy");
+  struct Case {
+    const char* name;
+    bool stopAfterwards;
+    bool muted;
+  };
+  for (const Case& c : {Case{"played", false, false}, Case{"played muted", false, true},
+                        Case{"played then stopped", true, false}}) {
+    SCOPED_TRACE(c.name);
+    platform::Audio audio;
+    audio.PlayMusic("music");
+    audio.SetMusicMuted(c.muted);
+    audio.OpenInBackground();
+    if (c.stopAfterwards) audio.StopMusic();
+    ASSERT_TRUE(e2e::WaitUntil([&] { return audio.Poll() || !audio.opening(); }, 10));
+    ASSERT_TRUE(audio.available()) << "the dummy driver always opens";
+    EXPECT_EQ(Mix_PlayingMusic() != 0, !c.stopAfterwards);
+    EXPECT_EQ(Mix_VolumeMusic(-1), c.muted ? 0 : MIX_MAX_VOLUME);
+    audio.Close();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
+}
+
+TEST(Audio, ClosingDuringABackgroundOpeningLeavesNothingRunning) {
+  for (const char* driver : {"dummy", "no_such_driver"}) {
+    SCOPED_TRACE(driver);
+    AudioDriver d(driver);
+    platform::Audio audio;
+    audio.OpenInBackground();
+    audio.PlayOneShot("tap");
+    audio.Close();
+    EXPECT_FALSE(audio.opening());
+    EXPECT_FALSE(audio.available());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+  }
 }
 
 }  // namespace
