@@ -140,38 +140,21 @@ int DesktopApp::Run(const LaunchOptions& options) {
   engine.device().screenWidth = kWindowWidth;
   engine.device().screenHeight = kWindowHeight;
   engine.device().safeArea = {0, 0, kWindowWidth, kWindowHeight};
-  auto fail = [&] {
-    engine.scenes().UnloadAll();
-    engine::RewardedAdService::SetCurrent(nullptr);
-    engine.SetAudio(nullptr);
-    audio_ = nullptr;
-    Shutdown();
-    return 1;
-  };
-  if (!headless_ && !PrepareScreen(engine)) return fail();
-
-  game::RegisterScenes(engine.scenes());
-  engine.scenes().LoadSceneNow(game::FirstScene());
-  if (!headless_) {
-    // The first screen's pictures decode on worker threads while SDL starts and the window
-    // opens; a painter without a renderer only starts those decodes.
-    FramePainter(nullptr, *images_, *texts_)
-        .PrepareShown(engine.scenes(), kWindowWidth, kWindowHeight);
-    if (!OpenWindow(engine)) return fail();
-    // A window with more pixels than points (high DPI) draws its pictures larger.
-    int w, h;
-    window_->PixelSize(w, h);
-    painter_->PrepareShown(engine.scenes(), w, h);
+  bool ok = headless_ || PrepareScreen(engine);
+  if (ok) {
+    game::RegisterScenes(engine.scenes());
+    engine.scenes().LoadSceneNow(game::FirstScene());
+    ok = RunLoop(engine, options);
+    // A game that never showed its window has nothing to say goodbye to.
+    if (ok) engine.Quit();
   }
-  RunLoop(engine, options);
-  engine.Quit();
   // The scenes go before the textures, the window and the sound they use.
   engine.scenes().UnloadAll();
   engine::RewardedAdService::SetCurrent(nullptr);
   engine.SetAudio(nullptr);
   audio_ = nullptr;
   Shutdown();
-  return 0;
+  return ok ? 0 : 1;
 }
 
 bool DesktopApp::PrepareScreen(engine::Engine& engine) {
@@ -308,7 +291,22 @@ void DesktopApp::PollEvents(engine::Engine& engine) {
   }
 }
 
-void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
+bool DesktopApp::OpenWindowOnFirstFrame(engine::Engine& engine, FrameLoop& loop) {
+  // The first frame's pictures decode on worker threads while SDL starts and the window opens;
+  // a painter without a renderer only starts those decodes.
+  FramePainter(nullptr, *images_, *texts_)
+      .PrepareShown(engine.scenes(), kWindowWidth, kWindowHeight);
+  if (!OpenWindow(engine)) return false;
+  // A window with more pixels than points (high DPI) draws its pictures larger.
+  int w, h;
+  window_->PixelSize(w, h);
+  painter_->PrepareShown(engine.scenes(), w, h);
+  // Opening the window is no game time.
+  loop.Reset();
+  return true;
+}
+
+bool DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
   FrameLoop loop(headless_);
   ReachabilityWatch network(engine::GameSettings::Current().Flag("networkUnreachable", false));
   bool wasBackground = false;
@@ -316,7 +314,7 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
   std::optional<double> gameScreenSince;
   while (true) {
     if (QuitSignals::Received()) engine.RequestQuit();
-    if (!headless_) PollEvents(engine);
+    if (window_) PollEvents(engine);
     // Counted on the game screen: the loading screen before it takes what time it takes.
     if (!gameScreenSince && engine.scenes().activeBuildIndex() == game::kGameScene)
       gameScreenSince = engine.time().time;
@@ -347,11 +345,13 @@ void DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
       ReportSceneLoads(engine, loaded, reportedLoads);
       continue;
     }
+    if (!window_ && !OpenWindowOnFirstFrame(engine, loop)) return false;
     DrawFrame(engine);
     ReportSceneLoads(engine, loaded, reportedLoads);
     window_->SetVSync(engine.device().vSyncCount > 0);
     SleepUntil(loop.NextFrameAt(engine.device(), window_->RefreshRate()));
   }
+  return true;
 }
 
 void DesktopApp::DrawFrame(engine::Engine& engine) {

@@ -23,6 +23,7 @@ class InputMapper;
 class TtfTextMeasurer;
 class DesktopNotificationService;
 class Audio;
+class FrameLoop;
 
 // The desktop application: creates the engine, opens the save store, loads the first scene and
 // runs the frame loop until the game quits. Windowed, or headless with a fixed frame time.
@@ -48,7 +49,11 @@ class DesktopApp {
   // sound output (not open yet).
   bool PrepareScreen(engine::Engine& engine);
   bool OpenWindow(engine::Engine& engine);
-  void RunLoop(engine::Engine& engine, const LaunchOptions& options);
+  // Opens the window once the first frame has been stepped, so that frame's pictures decode
+  // while it opens. False when it cannot open.
+  bool OpenWindowOnFirstFrame(engine::Engine& engine, FrameLoop& loop);
+  // False when the window could not open.
+  bool RunLoop(engine::Engine& engine, const LaunchOptions& options);
   // Handles pending window and input events.
   void PollEvents(engine::Engine& engine);
   void UpdateDeviceFacts(engine::Engine& engine);
