@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <chrono>
+#include <atomic>
 #include <filesystem>
 #include <utility>
 
@@ -50,25 +50,51 @@ void Audio::Take(Opened opened) {
   if (!wantedMusic_.empty()) PlayMusic(std::exchange(wantedMusic_, {}));
 }
 
+struct Audio::Opening {
+  Opened result;
+  std::atomic<bool> done{false};
+  SDL_Thread* thread = nullptr;
+};
+
+void Audio::Finish() {
+  SDL_WaitThread(opening_->thread, nullptr);
+  Opened result = std::move(opening_->result);
+  opening_.reset();
+  Take(std::move(result));
+}
+
 bool Audio::Open() {
-  if (opening_.valid()) Take(opening_.get());
+  if (opening_) Finish();
   if (!open_) Take(OpenDevice());
   return open_;
 }
 
 void Audio::OpenInBackground() {
-  if (open_ || opening_.valid()) return;
-  opening_ = std::async(std::launch::async, &Audio::OpenDevice);
+  if (open_ || opening_) return;
+  auto opening = std::make_unique<Opening>();
+  // An SDL thread, so that SDL frees what it keeps for the thread (its error text) when it ends.
+  opening->thread = SDL_CreateThread(
+      [](void* data) {
+        auto* o = static_cast<Opening*>(data);
+        o->result = OpenDevice();
+        o->done = true;
+        return 0;
+      },
+      "audio-open", opening.get());
+  if (!opening->thread) {
+    Take(OpenDevice());
+    return;
+  }
+  opening_ = std::move(opening);
 }
 
 bool Audio::Poll() {
-  if (opening_.valid() && opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-    Take(opening_.get());
+  if (opening_ && opening_->done) Finish();
   return open_;
 }
 
 void Audio::Close() {
-  if (opening_.valid()) Take(opening_.get());
+  if (opening_) Finish();
   wantedMusic_.clear();
   if (open_) {
     Mix_HaltChannel(-1);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +32,7 @@ class Audio final : public engine::AudioOutput {
   // Takes the outcome of a background opening once it is there; call once a frame. True once
   // the device is open.
   bool Poll();
-  bool opening() const { return opening_.valid(); }
+  bool opening() const { return opening_ != nullptr; }
   // Waits for a background opening, then closes the device.
   void Close();
   bool available() const { return open_; }
@@ -58,7 +58,10 @@ class Audio final : public engine::AudioOutput {
   };
   // Safe on a worker thread: logs nothing.
   static Opened OpenDevice();
+  struct Opening;
   void Take(Opened opened);
+  // Waits for the background opening and takes its outcome.
+  void Finish();
   std::string Find(std::string_view name) const;
   Mix_Chunk* Clip(std::string_view name);
 
@@ -70,7 +73,7 @@ class Audio final : public engine::AudioOutput {
   Mix_Music* music_ = nullptr;
   std::string musicName_;
   std::string wantedMusic_;  // asked for while the device was not open
-  std::future<Opened> opening_;
+  std::unique_ptr<Opening> opening_;
   std::unordered_map<std::string, Mix_Chunk*> clips_;
 };
 

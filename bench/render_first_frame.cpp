@@ -1,0 +1,205 @@
+// Start to first presented frame: the game against the least SDL program that opens a window of
+// the same size (bench_render_bare_window), launched in turns in the same run, with SDL's
+// software renderer and with its default one. Each launch is timed from just before it is
+// spawned to the moment it reports its first frame on its output, so loading the program and its
+// libraries counts too. Starts Xvfb when no display is set.
+//
+//   bench_render_first_frame [--runs N] [--game PATH] [--bare PATH]
+//
+// PATHs default to the programs next to this one; the game runs on a new, empty save folder
+// that the first (uncounted) launch creates, as on a player's later starts.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+double Now() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;  // its stdout and stderr
+};
+
+std::optional<Child> Spawn(const std::vector<std::string>& args,
+                           const std::vector<std::string>& extraEnv, bool quiet = false) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (quiet) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
+  }
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addclose(&actions, fds[1]);
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  std::vector<char*> argv, envp;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  Child c;
+  int rc = posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (rc != 0) {
+    close(fds[0]);
+    return std::nullopt;
+  }
+  c.out = fds[0];
+  return c;
+}
+
+void Stop(Child& c) {
+  if (c.pid > 0) {
+    kill(c.pid, SIGTERM);
+    waitpid(c.pid, nullptr, 0);
+  }
+  if (c.out >= 0) close(c.out);
+  c = {};
+}
+
+// Seconds from just before the spawn until the program's output says "first frame"; nullopt
+// when it ends or stays silent for `timeout` seconds.
+std::optional<double> FirstFrame(const std::vector<std::string>& args,
+                                 const std::vector<std::string>& env, double timeout = 20) {
+  double t0 = Now();
+  std::optional<Child> c = Spawn(args, env);
+  if (!c) return std::nullopt;
+  std::string seen;
+  std::optional<double> result;
+  while (!result) {
+    double left = t0 + timeout - Now();
+    if (left <= 0) break;
+    pollfd p{c->out, POLLIN, 0};
+    if (poll(&p, 1, static_cast<int>(left * 1000) + 1) <= 0) break;
+    char buf[4096];
+    ssize_t n = read(c->out, buf, sizeof buf);
+    if (n <= 0) break;
+    seen.append(buf, static_cast<size_t>(n));
+    if (seen.find("first frame") != std::string::npos) result = Now() - t0;
+  }
+  if (!result)
+    std::fprintf(stderr, "%s: no first frame; it said:\n%s\n", args[0].c_str(), seen.c_str());
+  Stop(*c);
+  return result;
+}
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// A virtual display for the run when none is set; stopped when the run ends.
+struct VirtualDisplay {
+  Child server;
+  bool Start() {
+    for (int n = 90; n < 100; ++n) {
+      std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+      std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+      if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
+      std::optional<Child> c = Spawn({"/usr/bin/Xvfb", ":" + std::to_string(n), "-screen", "0",
+                                      "1080x1920x24", "-nolisten", "tcp"},
+                                     {}, true);
+      if (!c) return false;
+      server = *c;
+      for (double until = Now() + 10; Now() < until;) {
+        if (std::filesystem::exists(socket)) {
+          setenv("DISPLAY", (":" + std::to_string(n)).c_str(), 1);
+          return true;
+        }
+        int status;
+        if (waitpid(server.pid, &status, WNOHANG) == server.pid) break;  // it gave up
+        usleep(20000);
+      }
+      Stop(server);
+      return false;
+    }
+    return false;
+  }
+  ~VirtualDisplay() { Stop(server); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 7;
+  std::filesystem::path self = std::filesystem::absolute(argv[0]).parent_path();
+  std::string game = (self / "zentara").string();
+  std::string bare = (self / "bench_render_bare_window").string();
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string a = argv[i];
+    if (a == "--runs")
+      runs = std::max(1, std::atoi(argv[i + 1]));
+    else if (a == "--game")
+      game = argv[i + 1];
+    else if (a == "--bare")
+      bare = argv[i + 1];
+  }
+  VirtualDisplay display;
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !display.Start()) {
+    std::printf("no display and no Xvfb: nothing measured\n");
+    return 0;
+  }
+  char folder[] = "/tmp/zentara-first-frame-XXXXXX";
+  if (!mkdtemp(folder)) {
+    std::perror("mkdtemp");
+    return 1;
+  }
+  const std::vector<std::string> gameArgs = {game, "--data-dir", folder};
+  const std::vector<std::string> bareArgs = {bare, "--seconds", "30"};
+  const std::vector<std::string> report = {"ZENTARA_REPORT_FIRST_FRAME=1"};
+  int failures = 0;
+  for (const char* driver : {"software", ""}) {
+    std::vector<std::string> env = report;
+    if (*driver) env.push_back(std::string("SDL_RENDER_DRIVER=") + driver);
+    // The first launches warm the file cache and create the save; they are not counted.
+    FirstFrame(gameArgs, env);
+    FirstFrame(bareArgs, env);
+    std::vector<double> g, b;
+    for (int r = 0; r < runs; ++r) {
+      if (auto t = FirstFrame(gameArgs, env)) g.push_back(*t);
+      if (auto t = FirstFrame(bareArgs, env)) b.push_back(*t);
+    }
+    if (g.empty() || b.empty()) {
+      std::printf("%-8s first frame: no figure (see above)\n", *driver ? driver : "default");
+      ++failures;
+      continue;
+    }
+    double gm = Median(g), bm = Median(b);
+    std::printf(
+        "%-8s first frame after start, median of %zu: game %.3f s (min %.3f)  bare window "
+        "%.3f s (min %.3f)  ratio %.2f\n",
+        *driver ? driver : "default", g.size(), gm, *std::min_element(g.begin(), g.end()), bm,
+        *std::min_element(b.begin(), b.end()), gm / bm);
+    std::fflush(stdout);
+  }
+  std::filesystem::remove_all(folder);
+  return failures ? 1 : 0;
+}
