@@ -71,7 +71,7 @@ void DamageTracker::TakeWholeCommands(const std::vector<Item>& items, const Pixe
     bool grew = false;
     for (PixelBox& d : damage_)
       for (const Item& it : items) {
-        if (it.box.area() > small || !it.box.Overlaps(d)) continue;
+        if (!it.scaled || it.box.area() > small || !it.box.Overlaps(d)) continue;
         PixelBox whole = d.Union(it.box.Intersect(screen));
         if (!(whole == d)) {
           d = whole;

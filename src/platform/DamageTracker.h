@@ -17,14 +17,17 @@ class DamageTracker {
   struct Item {
     uint64_t look = 0;
     PixelBox box;
+    // Drawn scaled or turned: a copy cut by a box would sample differently from the whole one.
+    bool scaled = false;
   };
 
   // This frame's commands in drawing order, on a screen of the given size; returns the boxes to
   // repaint (few, merged; the whole screen when that is cheaper or nothing is known yet).
   const std::vector<PixelBox>& Update(const std::vector<Item>& items, int width, int height);
-  // Boxes that cut through a small command grow to take all of it, so a picture or text drawn
-  // scaled is always repainted whole: the software renderer's scaled copies sample differently
-  // when cut, and would leave a seam where a repaint ended. Large commands (backdrops) are cut.
+  // Boxes that cut through a small command drawn scaled grow to take all of it, so it is always
+  // repainted whole: the software renderer's scaled copies sample differently when cut, and
+  // would leave a seam where a repaint ended. Straight copies are cut freely, and so are large
+  // commands (backdrops).
   static constexpr double kWholeCommandShare = 1.0 / 8;
   // Forgets the last frame: the next one repaints everything.
   void Invalidate() { valid_ = false; }

@@ -75,6 +75,7 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
     renderer_.Clear(kBackground);
     renderer_.Draw(list_);
     texts_.EndFrame();
+    images_.EndFrame();
     damage_.push_back({0, 0, width, height});
     return true;
   }
@@ -82,6 +83,7 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
   damage_ = tracker_.Update(items_, width, height);
   if (damage_.empty()) {
     texts_.EndFrame();
+    images_.EndFrame();
     return false;
   }
   SDL_SetRenderTarget(sdl_, frame_);
@@ -97,6 +99,7 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
     SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
   }
   texts_.EndFrame();
+  images_.EndFrame();
   return true;
 }
 

@@ -12,6 +12,38 @@
 
 namespace platform {
 
+namespace {
+
+// The surface at exactly width x height: itself when it already is (shared), else resampled.
+SDL_Surface* Resampled(SDL_Surface* from, int width, int height) {
+  if (!from) return nullptr;
+  if (from->w == width && from->h == height) {
+    ++from->refcount;
+    return from;
+  }
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  if (SDL_SoftStretchLinear(from, nullptr, out, nullptr) != 0) {
+    SDL_FreeSurface(out);
+    return nullptr;
+  }
+  SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+  return out;
+}
+
+bool AllOpaque(SDL_Surface* s) {
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                      static_cast<ptrdiff_t>(y) * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 ImageCache::ImageCache(SDL_Renderer* renderer, std::string directory)
     : renderer_(renderer), directory_(std::move(directory)) {}
 
@@ -19,22 +51,26 @@ ImageCache::~ImageCache() {
   Clear();
 }
 
+bool ImageCache::Serves(const SDL_Surface* s, int width, int height) {
+  return s && width <= s->w * kStretchServes && height <= s->h * kStretchServes;
+}
+
 bool ImageCache::Holds(std::string_view name, int drawWidth, int drawHeight) const {
-  int step = SizeStep(drawWidth, drawHeight);
-  auto it = entries_.find(name);
-  // Held when Get would not decode it again (see the growth rule there).
-  if (it != entries_.end() &&
-      (it->second.missing || !it->second.svg || step * 2 <= it->second.step * 3))
-    return true;
+  if (auto it = entries_.find(name); it != entries_.end()) {
+    const Entry& e = it->second;
+    // Held when Exact would not decode it again.
+    if (e.missing || (e.decoded && (!e.svg || Serves(e.decoded, drawWidth, drawHeight))))
+      return true;
+  }
   if (auto p = pending_.find(name); p != pending_.end())
     for (const Pending& q : p->second)
-      if (q.step >= step && step * 2 <= q.step * 3) return true;
+      if (q.width >= drawWidth && q.height >= drawHeight) return true;
   return false;
 }
 
 void ImageCache::WaitForPrefetch() {
   for (auto& [name, list] : pending_)
-    for (Pending& p : list) p.surface.wait();
+    for (Pending& p : list) p.result.wait();
 }
 
 void ImageCache::Prefetch(const std::vector<Wanted>& wanted) {
@@ -42,13 +78,14 @@ void ImageCache::Prefetch(const std::vector<Wanted>& wanted) {
     if (w.name.empty() || Holds(w.name, w.drawWidth, w.drawHeight)) continue;
     std::string name(w.name);
     Pending& p = pending_[name].emplace_back();
-    p.step = SizeStep(w.drawWidth, w.drawHeight);
-    p.svg = std::filesystem::exists(directory_ + "/" + name + ".svg");
-    int dw = w.drawWidth, dh = w.drawHeight, step = p.step;
-    p.surface = std::async(std::launch::async, [this, name, dw, dh, step] {
-      bool svg = false;
-      return Decode(name, dw, dh, step, svg);
-    });
+    p.width = std::min(w.drawWidth, kMaxEdge);
+    p.height = std::min(w.drawHeight, kMaxEdge);
+    int dw = p.width, dh = p.height;
+    // A picture that outgrew its decode (a growing effect) gets room to grow into.
+    auto held = entries_.find(name);
+    float grow = held != entries_.end() && held->second.decoded ? kGrowthHeadroom : 1.0f;
+    p.result = std::async(std::launch::async,
+                          [this, name, dw, dh, grow] { return Decode(name, dw, dh, grow); });
   }
 }
 
@@ -56,111 +93,265 @@ std::string ImageCache::DefaultDirectory() {
   return AssetDirectory("images");
 }
 
+void ImageCache::Release(Picture& p) {
+  if (p.texture) SDL_DestroyTexture(p.texture);
+  if (p.surface) SDL_FreeSurface(p.surface);
+  p.texture = nullptr;
+  p.surface = nullptr;
+}
+
 void ImageCache::Clear() {
-  for (auto& [name, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
+  for (auto& [name, e] : entries_) {
+    for (auto& p : e.pictures) Release(*p);
+    if (e.decoded) SDL_FreeSurface(e.decoded);
+  }
   entries_.clear();
   for (auto& [name, list] : pending_)
-    for (Pending& p : list)
-      if (SDL_Surface* s = p.surface.get()) SDL_FreeSurface(s);
+    for (Pending& p : list) {
+      Decoded d = p.result.get();
+      if (d.exact) SDL_FreeSurface(d.exact);
+      if (d.cover) SDL_FreeSurface(d.cover);
+    }
   pending_.clear();
 }
 
 void ImageCache::SetRenderer(SDL_Renderer* renderer) {
   if (renderer == renderer_) return;
-  for (auto& [name, e] : entries_)
-    if (e.texture) SDL_DestroyTexture(e.texture);
-  entries_.clear();
+  // The decoded pictures stay: only their textures belong to the old renderer.
+  for (auto& [name, e] : entries_) {
+    for (auto& p : e.pictures) Release(*p);
+    e.pictures.clear();
+  }
   renderer_ = renderer;
 }
 
-int ImageCache::SizeStep(int drawWidth, int drawHeight) {
-  int edge = std::max(drawWidth, drawHeight);
-  if (edge <= 0) return 0;
-  return std::clamp(edge, kSmallestStep, kMaxEdge);
+void ImageCache::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  for (auto& [name, e] : entries_) {
+    auto& list = e.pictures;
+    for (auto& p : list)
+      if (frame_ - p->lastUse > kKeepFrames) Release(*p);
+    list.erase(std::remove_if(list.begin(), list.end(), [](auto& p) { return !p->texture; }),
+               list.end());
+  }
 }
 
-SDL_Texture* ImageCache::Get(std::string_view name, int drawWidth, int drawHeight) {
-  if (name.empty() || !renderer_) return nullptr;
+ImageCache::Entry* ImageCache::EntryOf(std::string_view name) {
   auto it = entries_.find(name);
-  int step = SizeStep(drawWidth, drawHeight);
-  if (it == entries_.end()) {
-    it = entries_.emplace(std::string(name), Entry{}).first;
-    if (!Load(it->first, it->second, drawWidth, drawHeight, step)) {
-      it->second.missing = true;
-      engine::Log::Warning("images: no picture '" + it->first + "' in " + directory_);
-    }
-    return it->second.texture;
-  }
-  Entry& e = it->second;
-  if (e.missing) return nullptr;
-  // Drawn clearly bigger than it was rasterized for (a larger window, a growing effect): once
-  // per half as big again, so an animation from nothing to full size costs a few decodes.
-  if (e.svg && step * 2 > e.step * 3 && e.step < kMaxEdge)
-    Load(it->first, e, drawWidth, drawHeight, step);
-  return e.texture;
+  if (it == entries_.end()) it = entries_.emplace(std::string(name), Entry{}).first;
+  return &it->second;
 }
 
-bool ImageCache::Load(const std::string& name, Entry& e, int drawWidth, int drawHeight, int step) {
-  SDL_Surface* surface = nullptr;
-  bool svg = false;
-  bool known = false;
-  if (auto it = pending_.find(name); it != pending_.end()) {
-    // Decoded by a worker for this size or a larger one (a window that pops open starts small):
-    // the closest such one is taken; the others wait for their own size.
-    std::vector<Pending>& list = it->second;
-    size_t best = list.size();
-    for (size_t i = 0; i < list.size(); ++i)
-      if ((list[i].step >= step || list[i].step == 0) &&
-          (best == list.size() || list[i].step < list[best].step))
-        best = i;
-    if (best < list.size()) {
-      surface = list[best].surface.get();
-      svg = list[best].svg;
-      step = list[best].step;
-      known = true;
-      list.erase(list.begin() + static_cast<long>(best));
-      if (list.empty()) pending_.erase(it);
+void ImageCache::TakeDecoded(Entry& e, SDL_Surface* cover) {
+  if (!cover) return;
+  if (!e.decoded || 1LL * cover->w * cover->h > 1LL * e.decoded->w * e.decoded->h) {
+    if (e.decoded) SDL_FreeSurface(e.decoded);
+    e.decoded = cover;
+  } else {
+    SDL_FreeSurface(cover);
+  }
+}
+
+bool ImageCache::TakePending(const std::string& name, Entry& e, int width, int height,
+                             Decoded& out) {
+  auto it = pending_.find(name);
+  if (it == pending_.end()) return false;
+  // Decoded for this size, else the smallest one decoded bigger (a window that pops open
+  // starts small); the others wait for their own size.
+  std::vector<Pending>& list = it->second;
+  size_t best = list.size();
+  for (size_t i = 0; i < list.size(); ++i) {
+    const Pending& p = list[i];
+    if (p.width == width && p.height == height) {
+      best = i;
+      break;
     }
+    if (p.width >= width && p.height >= height &&
+        (best == list.size() ||
+         1LL * p.width * p.height < 1LL * list[best].width * list[best].height))
+      best = i;
   }
-  if (!known) surface = Decode(name, drawWidth, drawHeight, step, svg);
-  if (!surface) {
-    bool exists = std::filesystem::exists(directory_ + "/" + name + ".svg") ||
-                  std::filesystem::exists(directory_ + "/" + name + ".png");
-    if (exists) engine::Log::Warning("images: cannot read '" + name + "': " + IMG_GetError());
-    return false;
+  if (best == list.size()) return false;
+  out = list[best].result.get();
+  list.erase(list.begin() + static_cast<long>(best));
+  if (list.empty()) pending_.erase(it);
+  if (out.exact && (out.exact->w != width || out.exact->h != height)) {
+    SDL_FreeSurface(out.exact);
+    out.exact = nullptr;
   }
+  if (!out.cover) return false;  // unreadable: decoded again on this thread, which reports it
   ++loads_;
-  if (known) ++loadsAhead_;
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  int w = surface->w, h = surface->h;
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    engine::Log::Warning("images: cannot make a texture of '" + name + "': " + SDL_GetError());
-    return false;
-  }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  if (e.texture) SDL_DestroyTexture(e.texture);
-  e.texture = texture;
-  e.svg = svg;
-  e.width = w;
-  e.height = h;
-  e.step = step;
+  ++loadsAhead_;
+  e.svg = out.svg;
+  TakeDecoded(e, out.cover);
   return true;
 }
 
-SDL_Surface* ImageCache::Decode(const std::string& name, int drawWidth, int drawHeight, int step,
-                                bool& svg) const {
+bool ImageCache::EnsureDecoded(const std::string& name, Entry& e, int width, int height) {
+  if (e.decoded && (width <= 0 || height <= 0 || !e.svg || Serves(e.decoded, width, height)))
+    return true;
+  // Outgrown: decoded again with room to grow into.
+  Decoded d = Decode(name, width, height, e.decoded ? kGrowthHeadroom : 1);
+  if (d.exact) SDL_FreeSurface(d.exact);
+  if (!d.cover) {
+    if (!e.decoded) {
+      e.missing = true;
+      bool exists = std::filesystem::exists(directory_ + "/" + name + ".svg") ||
+                    std::filesystem::exists(directory_ + "/" + name + ".png");
+      if (exists)
+        engine::Log::Warning("images: cannot read '" + name + "': " + IMG_GetError());
+      else
+        engine::Log::Warning("images: no picture '" + name + "' in " + directory_);
+    }
+    return e.decoded != nullptr;
+  }
+  ++loads_;
+  e.svg = d.svg;
+  TakeDecoded(e, d.cover);
+  return true;
+}
+
+ImageCache::Picture* ImageCache::Adopt(Entry& e, SDL_Surface* surface, bool keepSurface) {
+  if (!surface) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) {
+    engine::Log::Warning(std::string("images: cannot make a texture: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++texturesMade_;
+  auto& p = *e.pictures.emplace_back(std::make_unique<Picture>());
+  p.texture = texture;
+  p.width = surface->w;
+  p.height = surface->h;
+  p.opaque = AllOpaque(surface);
+  p.id = nextId_++;
+  p.lastUse = frame_;
+  if (keepSurface)
+    p.surface = surface;
+  else
+    SDL_FreeSurface(surface);
+  return &p;
+}
+
+const ImageCache::Picture* ImageCache::Exact(std::string_view name, int width, int height) {
+  if (name.empty() || !renderer_) return nullptr;
+  Entry& e = *EntryOf(name);
+  if (e.missing) return nullptr;
+  const std::string& key = entries_.find(name)->first;
+  if (width <= 0 || height <= 0) {
+    if (!e.decoded) {
+      Decoded d;
+      if (!TakePending(key, e, 0, 0, d) && !EnsureDecoded(key, e, 0, 0)) return nullptr;
+      if (d.exact) SDL_FreeSurface(d.exact);
+    }
+    width = e.decoded->w;
+    height = e.decoded->h;
+  }
+  width = std::min(width, kMaxEdge);
+  height = std::min(height, kMaxEdge);
+  for (auto& p : e.pictures)
+    if (p->shape == 0 && p->baseId == 0 && p->width == width && p->height == height) {
+      Touch(*p);
+      return p.get();
+    }
+  Decoded d;
+  SDL_Surface* exact = nullptr;
+  if (TakePending(key, e, width, height, d)) exact = d.exact;
+  if (!exact) {
+    if (!EnsureDecoded(key, e, width, height)) return nullptr;
+    exact = Resampled(e.decoded, width, height);
+  }
+  return Adopt(e, exact, true);
+}
+
+SDL_Texture* ImageCache::Get(std::string_view name, int drawWidth, int drawHeight) {
+  const Picture* p = Exact(name, drawWidth, drawHeight);
+  return p ? p->texture : nullptr;
+}
+
+const ImageCache::Picture* ImageCache::Composite(std::string_view name, int sourceWidth,
+                                                 int sourceHeight, int width, int height,
+                                                 const std::vector<Piece>& pieces, uint64_t shape) {
+  if (shape == 0) shape = 1;
+  if (auto it = entries_.find(name); it != entries_.end())
+    for (auto& p : it->second.pictures)
+      if (p->shape == shape && p->baseId == 0 && p->width == width && p->height == height) {
+        Touch(*p);
+        return p.get();
+      }
+  const Picture* source = Exact(name, sourceWidth, sourceHeight);
+  if (!source || !source->surface || width <= 0 || height <= 0 || width > kMaxEdge ||
+      height > kMaxEdge)
+    return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  SDL_FillRect(out, nullptr, 0);
+  SDL_Surface* from = source->surface;
+  SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+  for (const Piece& k : pieces) {
+    SDL_Rect s{k.sx, k.sy, k.sw, k.sh}, d{k.dx, k.dy, k.dw, k.dh};
+    if (s.w <= 0 || s.h <= 0 || d.w <= 0 || d.h <= 0 || s.x < 0 || s.y < 0 || s.x + s.w > from->w ||
+        s.y + s.h > from->h || d.x < 0 || d.y < 0 || d.x + d.w > width || d.y + d.h > height)
+      continue;
+    if (s.w == d.w && s.h == d.h)
+      SDL_BlitSurface(from, &s, out, &d);
+    else
+      SDL_SoftStretchLinear(from, &s, out, &d);
+  }
+  SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_NONE);
+  Picture* p = Adopt(*EntryOf(name), out, true);
+  if (p) p->shape = shape;
+  return p;
+}
+
+const ImageCache::Picture* ImageCache::Tinted(std::string_view name, const Picture& base, uint8_t r,
+                                              uint8_t g, uint8_t b, uint8_t a) {
+  const uint32_t tint = (uint32_t(r) << 24) | (uint32_t(g) << 16) | (uint32_t(b) << 8) | a;
+  if (tint == 0xFFFFFFFFu) return &base;
+  Entry& e = *EntryOf(name);
+  for (auto& p : e.pictures)
+    if (p->baseId == base.id && p->tint == tint) {
+      Touch(*p);
+      return p.get();
+    }
+  if (!base.surface) return nullptr;
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, base.width, base.height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  // As the blitter modulates: each channel times the colour's, over 255.
+  for (int y = 0; y < base.height; ++y) {
+    const auto* in =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(base.surface->pixels) +
+                                        static_cast<ptrdiff_t>(y) * base.surface->pitch);
+    auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) +
+                                         static_cast<ptrdiff_t>(y) * out->pitch);
+    for (int x = 0; x < base.width; ++x) {
+      Uint32 v = in[x];
+      Uint32 pa = ((v >> 24) * a) / 255, pr = (((v >> 16) & 0xFF) * r) / 255,
+             pg = (((v >> 8) & 0xFF) * g) / 255, pb = ((v & 0xFF) * b) / 255;
+      to[x] = (pa << 24) | (pr << 16) | (pg << 8) | pb;
+    }
+  }
+  Picture* p = Adopt(e, out, false);
+  if (!p) return nullptr;
+  p->baseId = base.id;
+  p->tint = tint;
+  return p;
+}
+
+ImageCache::Decoded ImageCache::Decode(const std::string& name, int width, int height,
+                                       float grow) const {
   std::string svgPath = directory_ + "/" + name + ".svg";
   std::string pngPath = directory_ + "/" + name + ".png";
-  SDL_Surface* surface = nullptr;
-  svg = false;
+  Decoded d;
+  SDL_Surface* raw = nullptr;
   if (std::filesystem::exists(svgPath)) {
-    svg = true;
-    // Rasterized at the size it is drawn (covering it, aspect kept), not at its nominal size:
-    // a big picture drawn small would otherwise be scaled down every frame, slowly and
-    // blurred. Without a size, the nominal one.
+    d.svg = true;
+    // Rasterized covering the size asked for, aspect kept; without a size, at its nominal one.
     auto decode = [&](int w, int h) -> SDL_Surface* {
       SDL_RWops* rw = SDL_RWFromFile(svgPath.c_str(), "rb");
       if (!rw) return nullptr;
@@ -168,28 +359,32 @@ SDL_Surface* ImageCache::Decode(const std::string& name, int drawWidth, int draw
       SDL_RWclose(rw);
       return out;
     };
-    // Tiny first sizes grow to the smallest step, so a growing effect does not start a long
-    // series of decodes.
-    if (step > 0) {
-      float grow = static_cast<float>(step) / std::max(drawWidth, drawHeight);
-      drawWidth = std::min(kMaxEdge, static_cast<int>(std::ceil(drawWidth * grow)));
-      drawHeight = std::min(kMaxEdge, static_cast<int>(std::ceil(drawHeight * grow)));
-    }
-    if (drawWidth > 0) {
-      surface = decode(drawWidth, 0);
-      if (surface && drawHeight > surface->h) {
-        if (SDL_Surface* taller = decode(0, drawHeight)) {
-          SDL_FreeSurface(surface);
-          surface = taller;
+    int cw = width, ch = height;
+    if (cw > 0 && ch > 0) {
+      float g = std::max(grow, 1.0f);
+      if (std::max(cw, ch) * g < kSmallestStep) g = float(kSmallestStep) / std::max(cw, ch);
+      cw = std::min(kMaxEdge, static_cast<int>(std::ceil(cw * g)));
+      ch = std::min(kMaxEdge, static_cast<int>(std::ceil(ch * g)));
+      raw = decode(cw, 0);
+      if (raw && ch > raw->h) {
+        if (SDL_Surface* taller = decode(0, ch)) {
+          SDL_FreeSurface(raw);
+          raw = taller;
         }
       }
     } else {
-      surface = decode(0, drawHeight > 0 ? drawHeight : 0);
+      raw = decode(0, 0);
     }
   } else if (std::filesystem::exists(pngPath)) {
-    surface = IMG_Load(pngPath.c_str());
+    raw = IMG_Load(pngPath.c_str());
   }
-  return surface;
+  if (!raw) return d;
+  d.cover = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!d.cover) return d;
+  SDL_SetSurfaceBlendMode(d.cover, SDL_BLENDMODE_NONE);
+  if (width > 0 && height > 0) d.exact = Resampled(d.cover, width, height);
+  return d;
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -14,10 +16,12 @@ struct SDL_Texture;
 namespace platform {
 
 // Textures of the game's pictures, loaded by name from <dir>/NAME.svg or <dir>/NAME.png.
-// An SVG is rasterized at the size it is drawn (so the software renderer copies it without
-// scaling), and again when it is drawn half as big again (a larger window), so pictures stay
-// sharp without being decoded every time their size changes a little. A missing picture is reported
-// once and then reads as null (the quad is drawn in its plain colour).
+// Every texture is exactly the size it is drawn, so drawing is a plain copy: SDL's scaled and
+// filtered copies are many times slower than straight ones, and a copy cut by a clip gives the
+// same pixels as the whole copy. The decoded picture (rasterized covering the largest size asked
+// for so far) is kept, and each drawn size is resampled from it once; a picture drawn clearly
+// bigger than it was decoded for is decoded again, larger. A missing picture is reported once and
+// then reads as null (the quad is drawn in its plain colour).
 class ImageCache {
  public:
   // renderer may be null until SetRenderer: pictures can decode ahead (Prefetch) while the
@@ -27,8 +31,40 @@ class ImageCache {
   ImageCache(const ImageCache&) = delete;
   ImageCache& operator=(const ImageCache&) = delete;
 
-  // The texture of a picture drawn at about the given size in pixels (0: natural size).
+  // One texture of a picture, with what drawing it needs to know.
+  struct Picture {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool opaque = false;  // every pixel fully opaque: copied without blending
+    uint64_t id = 0;      // never reused, unlike texture addresses
+
+    // Cache bookkeeping.
+    uint64_t shape = 0;              // 0: the whole picture; else which pieces a composite holds
+    uint64_t baseId = 0;             // tinted: the picture it is a tint of
+    uint32_t tint = 0;               // tinted: its RGBA
+    SDL_Surface* surface = nullptr;  // pixels, kept to resample or tint from
+    int64_t lastUse = 0;
+  };
+
+  // The picture rasterized at exactly width x height pixels (0 x 0: its natural size); null when
+  // it is missing.
+  const Picture* Exact(std::string_view name, int width, int height);
+  // A sliced picture: pieces of the picture rasterized at sourceWidth x sourceHeight, each
+  // stretched into its place, made once into one texture of width x height. `shape` names the
+  // arrangement (equal shapes, equal pieces).
+  struct Piece {
+    int sx, sy, sw, sh;  // in the source
+    int dx, dy, dw, dh;  // in the composite
+  };
+  const Picture* Composite(std::string_view name, int sourceWidth, int sourceHeight, int width,
+                           int height, const std::vector<Piece>& pieces, uint64_t shape);
+  // The picture with a colour multiplied in (alpha included), so the software renderer copies it
+  // with its fast blend instead of its slow colour-modulating one.
+  const Picture* Tinted(std::string_view name, const Picture& base, uint8_t r, uint8_t g, uint8_t b,
+                        uint8_t a);
+  // The texture of Exact, for callers that only draw it.
   SDL_Texture* Get(std::string_view name, int drawWidth = 0, int drawHeight = 0);
+
   // Starts decoding, on worker threads, the pictures of a frame that are not held yet, so the
   // frame's Get calls wait for all of them at once instead of decoding one after another.
   struct Wanted {
@@ -40,6 +76,8 @@ class ImageCache {
   void WaitForPrefetch();
   // Whether a picture drawn at this size is held sharp enough or on its way.
   bool Holds(std::string_view name, int drawWidth, int drawHeight) const;
+  // A frame ended: sizes, composites and tints not drawn for a while are let go.
+  void EndFrame();
   void Clear();
   // Textures belong to one renderer: those made so far go; decodes under way stay.
   void SetRenderer(SDL_Renderer* renderer);
@@ -48,36 +86,57 @@ class ImageCache {
   int loads() const { return loads_; }
   // How many of those were decoded ahead, on a worker, by Prefetch.
   int loadsDecodedAhead() const { return loadsAhead_; }
+  // How many textures were made (sizes, composites, tints); for tests and benchmarks.
+  int64_t texturesMade() const { return texturesMade_; }
 
   // Folder of the shipped pictures.
   static std::string DefaultDirectory();
-  // Longer texture edge a picture drawn at this size is rasterized at (0: nominal size).
-  static int SizeStep(int drawWidth, int drawHeight);
+  // The smallest edge a picture is decoded at, so a growing effect does not start with a long
+  // series of decodes.
   static constexpr int kSmallestStep = 64;
   // Largest edge a picture is rasterized at, so a huge quad cannot ask for a huge texture.
   static constexpr int kMaxEdge = 4096;
+  // A decoded picture serves sizes up to this much bigger than itself (resampled).
+  static constexpr float kStretchServes = 1.25f;
+  // A picture that outgrew its decode is decoded again this much bigger than asked, so an
+  // animation from small to full size costs a few decodes.
+  static constexpr float kGrowthHeadroom = 1.5f;
+  // Frames a size, composite or tint is kept after it was last drawn.
+  static constexpr int64_t kKeepFrames = 300;
 
  private:
   struct Entry {
-    SDL_Texture* texture = nullptr;
     bool svg = false;
     bool missing = false;
-    int width = 0, height = 0;
-    int step = 0;  // longer edge it was rasterized for
+    SDL_Surface* decoded = nullptr;  // the largest decode so far, ARGB8888
+    std::vector<std::unique_ptr<Picture>> pictures;
   };
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
   };
-  bool Load(const std::string& name, Entry& e, int drawWidth, int drawHeight, int step);
-  // The decoded surface of a picture (null when missing or unreadable); safe on any thread.
-  SDL_Surface* Decode(const std::string& name, int drawWidth, int drawHeight, int step,
-                      bool& svg) const;
-  struct Pending {
-    int step = 0;
-    std::future<SDL_Surface*> surface;
+  struct Decoded {
+    SDL_Surface* cover = nullptr;  // covering the size asked for, aspect kept
+    SDL_Surface* exact = nullptr;  // resampled to exactly that size (may be cover itself)
     bool svg = false;
   };
+  struct Pending {
+    int width = 0, height = 0;
+    std::future<Decoded> result;
+  };
+
+  Entry* EntryOf(std::string_view name);
+  // The decoded picture, made to cover width x height; false when the picture is missing.
+  bool EnsureDecoded(const std::string& name, Entry& e, int width, int height);
+  void TakeDecoded(Entry& e, SDL_Surface* cover);
+  // The decode of a worker asked for with this size, or null.
+  bool TakePending(const std::string& name, Entry& e, int width, int height, Decoded& out);
+  Picture* Adopt(Entry& e, SDL_Surface* surface, bool keepSurface);
+  // Safe on any thread. `grow` enlarges the decode beyond the size asked for.
+  Decoded Decode(const std::string& name, int width, int height, float grow) const;
+  static bool Serves(const SDL_Surface* s, int width, int height);
+  void Release(Picture& p);
+  void Touch(Picture& p) { p.lastUse = frame_; }
 
   SDL_Renderer* renderer_;
   std::string directory_;
@@ -86,6 +145,9 @@ class ImageCache {
   std::unordered_map<std::string, std::vector<Pending>, NameHash, std::equal_to<>> pending_;
   int loads_ = 0;
   int loadsAhead_ = 0;
+  int64_t texturesMade_ = 0;
+  int64_t frame_ = 0;
+  uint64_t nextId_ = 1;
 };
 
 }  // namespace platform

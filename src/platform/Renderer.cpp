@@ -1,7 +1,9 @@
 #include "platform/Renderer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
 
 #include "platform/ImageCache.h"
 #include "platform/TextCache.h"
@@ -14,6 +16,10 @@ Uint8 ToByte(float v) {
   if (!(v > 0)) return 0;  // NaN included
   if (v >= 1) return 255;
   return static_cast<Uint8>(v * 255.0f + 0.5f);
+}
+
+SDL_Color ToColor(const engine::Color& c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
 // Run textures wider than the layout measured are shrunk into their box; centred vertically
@@ -43,17 +49,6 @@ struct Look {
     const auto* p = reinterpret_cast<const unsigned char*>(&v);
     for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
   }
-  void Add(std::string_view s) {
-    for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
-    Add(s.size());
-  }
-  void Add(const ui::ClipRect& c) {
-    Add(c.enabled);
-    if (c.enabled) Add(ClipKey{c.x, c.y, c.width, c.height});
-  }
-  struct ClipKey {
-    float x, y, w, h;
-  };
 };
 
 // Pixels that a box of float corners can touch (rounding and filtering included).
@@ -64,222 +59,171 @@ PixelBox Around(float x0, float y0, float x1, float y1) {
   return {lo(x0), lo(y0), hi(x1), hi(y1)};
 }
 
+int Round(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f)));
+}
+
+// floor(a / b) for b > 0.
+int FloorDiv(int a, int b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+constexpr PixelBox kEverywhere{INT_MIN / 4, INT_MIN / 4, INT_MAX / 4, INT_MAX / 4};
+
+bool SameColor(const engine::Color& a, const engine::Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
     : renderer_(renderer), images_(images), texts_(texts) {
-  vertices_.reserve(8);
-  indices_.reserve(16);
+  SDL_RendererInfo info;
+  if (renderer && SDL_GetRendererInfo(renderer, &info) == 0)
+    bakeTints_ = info.name && std::strcmp(info.name, "software") == 0;
 }
 
 void Renderer::Clear(engine::Color c) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  clip_ = {};
-  clipSet_ = false;
+  sdlClipKnown_ = true;
+  sdlClipOn_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
   SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Draw(const ui::DrawList& list) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const ui::DrawCommand& cmd : list.commands) DrawCommand(cmd, list);
-  SetClip({});
-}
-
-void Renderer::DrawCommand(const ui::DrawCommand& cmd, const ui::DrawList& list) {
-  if (cmd.kind == ui::DrawCommand::Kind::Quad) {
-    if (cmd.index < list.quads.size()) DrawQuad(list.quads[cmd.index]);
-  } else if (cmd.index < list.labels.size()) {
-    DrawLabel(list.labels[cmd.index], list);
-  }
+  Prefetch(list);
+  Resolve(list, scratch_);
+  sdlClipKnown_ = false;
+  for (const Span& s : spans_)
+    for (uint32_t k = s.first; k < s.first + s.count; ++k) Run(blits_[k], nullptr);
+  ClipTo(nullptr);
 }
 
 void Renderer::Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out) {
-  out.clear();
-  out.reserve(list.commands.size());
   // Pictures seen for the first time (the first frame, a panel's first opening) decode side by
   // side on worker threads.
   Prefetch(list);
-  // Labels first, so text is rasterized while the workers still decode the pictures.
-  out.resize(list.commands.size());
-  for (int pass = 0; pass < 2; ++pass)
-    for (size_t c = 0; c < list.commands.size(); ++c)
-      if ((list.commands[c].kind == ui::DrawCommand::Kind::Label) == (pass == 0))
-        MeasureCommand(list, list.commands[c], out[c]);
+  Resolve(list, out);
 }
 
-void Renderer::MeasureCommand(const ui::DrawList& list, const ui::DrawCommand& cmd,
-                              DamageTracker::Item& item) {
-  {
-    Look look;
-    PixelBox box;
-    if (cmd.kind == ui::DrawCommand::Kind::Quad) {
-      if (cmd.index >= list.quads.size()) return;
-      const ui::DrawQuad& q = list.quads[cmd.index];
-      if (q.vertexCount < 3 || q.color.a <= 0) return;
-      look.Add(q.texture);
-      look.Add(TextureOf(q));
-      look.Add(q.color);
-      look.Add(q.vertexCount);
-      float x0 = q.vertices[0].position.x, x1 = x0;
-      float y0 = q.vertices[0].position.y, y1 = y0;
-      for (int i = 0; i < q.vertexCount && i < 7; ++i) {
-        look.Add(q.vertices[i]);
-        x0 = std::min(x0, q.vertices[i].position.x);
-        x1 = std::max(x1, q.vertices[i].position.x);
-        y0 = std::min(y0, q.vertices[i].position.y);
-        y1 = std::max(y1, q.vertices[i].position.y);
-      }
-      look.Add(q.clip);
-      box = Around(x0, y0, x1, y1);
-      if (q.clip.enabled) box = box.Intersect(ClipBox(q.clip));
-    } else {
-      if (cmd.index >= list.labels.size()) return;
-      const ui::DrawLabel& label = list.labels[cmd.index];
-      if (label.runCount == 0 || label.alpha <= 0) return;
-      if (label.firstRun + static_cast<size_t>(label.runCount) > list.runs.size()) return;
-      look.Add(label.labelId);
-      look.Add(label.version);
-      look.Add(label.alpha);
-      look.Add(label.tint);
-      look.Add(label.scaleX);
-      look.Add(label.scaleY);
-      look.Add(label.rotation);
-      look.Add(label.clip);
-      look.Add(label.outlineWidth);
-      look.Add(label.outline);
-      const float rim = RimOf(label);
-      const auto& textures = texts_.Get(label, list);
-      double rad = label.rotation * M_PI / 180.0;
-      float sinA = static_cast<float>(std::sin(rad)), cosA = static_cast<float>(std::cos(rad));
-      for (uint32_t i = 0; i < label.runCount && i < textures.size(); ++i) {
-        const ui::DrawTextRun& run = list.runs[label.firstRun + i];
-        const TextCache::RunTexture& t = textures[i];
-        look.Add(run.color);
-        look.Add(run.position);
-        look.Add(run.pixelSize);
-        look.Add(t.texture);
-        if (!t.texture) continue;
-        SDL_FRect d = RunDestination(label, run, t, sinA, cosA);
-        // The corners of the run turned about its top-left, as the copy turns it.
-        float xs[4] = {0, d.w, d.w, 0}, ys[4] = {0, 0, d.h, d.h};
-        float bx0 = d.x, bx1 = d.x, by0 = d.y, by1 = d.y;
-        for (int k = 0; k < 4; ++k) {
-          float x = d.x + xs[k] * cosA - ys[k] * sinA, y = d.y + xs[k] * sinA + ys[k] * cosA;
-          bx0 = std::min(bx0, x);
-          bx1 = std::max(bx1, x);
-          by0 = std::min(by0, y);
-          by1 = std::max(by1, y);
-        }
-        box = box.Union(Around(bx0 - rim, by0 - rim, bx1 + rim, by1 + rim));
-      }
-      if (label.clip.enabled) box = box.Intersect(ClipBox(label.clip));
-    }
-    item.look = look.h;
-    item.box = box.empty() ? PixelBox{} : box;
-  }
-}
-
-void Renderer::Prefetch(const ui::DrawList& list) {
-  wanted_.clear();
-  for (const ui::DrawQuad& q : list.quads) {
-    if (q.texture.empty() || q.vertexCount < 3 || q.color.a <= 0) continue;
-    auto [w, h] = DrawSizeOf(q);
-    if (!images_.Holds(q.texture, w, h)) wanted_.push_back({q.texture, w, h});
-  }
-  if (!wanted_.empty()) images_.Prefetch(wanted_);
-}
-
-void Renderer::Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
-                       const PixelBox& area, engine::Color background) {
-  if (area.empty()) return;
-  limited_ = true;
-  area_ = area;
-  clipSet_ = false;
-  SetClip({});
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
-                         ToByte(background.b), ToByte(background.a));
-  SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-  SDL_RenderFillRect(renderer_, &r);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (size_t i = 0; i < list.commands.size() && i < items.size(); ++i)
-    if (items[i].box.Overlaps(area)) DrawCommand(list.commands[i], list);
-  limited_ = false;
-  clipSet_ = false;
-  SetClip({});
-}
-
-PixelBox Renderer::ClipBox(const ui::ClipRect& clip) {
-  // Whole pixels that the clip covers at least half of, as the rasterizer's pixel centres do.
-  int x0 = static_cast<int>(std::lround(clip.x));
-  int y0 = static_cast<int>(std::lround(clip.y));
-  int x1 = static_cast<int>(std::lround(clip.x + clip.width));
-  int y1 = static_cast<int>(std::lround(clip.y + clip.height));
-  return {x0, y0, std::max(x0, x1), std::max(y0, y1)};
-}
-
-void Renderer::SetClip(const ui::ClipRect& clip) {
-  if (clipSet_ && clip == clip_) return;
-  clip_ = clip;
-  clipSet_ = true;
-  if (!clip.enabled && !limited_) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  PixelBox b = clip.enabled ? ClipBox(clip) : area_;
-  if (limited_) b = b.Intersect(area_);
-  SDL_Rect r{b.x0, b.y0, std::max(0, b.x1 - b.x0), std::max(0, b.y1 - b.y0)};
-  if (r.w == 0 || r.h == 0) {
-    // Some SDL releases take an empty clip rectangle as "no clipping"; clip to a pixel off
-    // the target instead.
-    r = SDL_Rect{-2, -2, 1, 1};
-  }
-  SDL_RenderSetClipRect(renderer_, &r);
-}
-
-void Renderer::DrawQuad(const ui::DrawQuad& q) {
-  if (q.vertexCount < 3 || q.color.a <= 0) return;
-  SetClip(q.clip);
-  SDL_Texture* texture = TextureOf(q);
-  SDL_Color color{ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b), ToByte(q.color.a)};
-  if (DrawUprightQuad(q, texture, color)) return;
+void Renderer::Resolve(const ui::DrawList& list, std::vector<DamageTracker::Item>& items) {
+  blits_.clear();
   vertices_.clear();
-  indices_.clear();
-  for (int i = 0; i < q.vertexCount && i < 7; ++i) {
-    const ui::DrawVertex& v = q.vertices[i];
-    // The draw list's texture origin is at the bottom-left; SDL's at the top-left.
-    vertices_.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y}, color,
-                                   SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+  spans_.assign(list.commands.size(), Span{});
+  items.assign(list.commands.size(), DamageTracker::Item{});
+  // Labels first, so text is rasterized while the workers still decode the pictures.
+  for (size_t c = 0; c < list.commands.size(); ++c) {
+    const ui::DrawCommand& cmd = list.commands[c];
+    if (cmd.kind != ui::DrawCommand::Kind::Label || cmd.index >= list.labels.size()) continue;
+    const ui::DrawLabel& label = list.labels[cmd.index];
+    Span span{static_cast<uint32_t>(blits_.size()), 0};
+    ResolveLabel(label, list);
+    span.count = static_cast<uint32_t>(blits_.size()) - span.first;
+    spans_[c] = span;
+    Look extra;
+    extra.Add(label.labelId);
+    extra.Add(label.version);
+    Finish(items[c], span, extra.h);
   }
-  for (int i = 1; i + 1 < static_cast<int>(vertices_.size()); ++i) {
-    indices_.push_back(0);
-    indices_.push_back(i);
-    indices_.push_back(i + 1);
+  for (size_t c = 0; c < list.commands.size();) {
+    if (list.commands[c].kind != ui::DrawCommand::Kind::Quad) {
+      ++c;
+      continue;
+    }
+    c = ResolveQuads(list, c, items);
   }
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                     indices_.data(), static_cast<int>(indices_.size()));
 }
 
-std::pair<int, int> Renderer::DrawSizeOf(const ui::DrawQuad& q) {
-  // Draw size: the element's rectangle, for sharp pictures.
-  float w = (q.corners[2] - q.corners[1]).length();
-  float h = (q.corners[0] - q.corners[1]).length();
-  return {static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h))};
+size_t Renderer::ResolveQuads(const ui::DrawList& list, size_t c,
+                              std::vector<DamageTracker::Item>& items) {
+  const ui::DrawCommand& cmd = list.commands[c];
+  if (cmd.index >= list.quads.size()) return c + 1;
+  Span span{static_cast<uint32_t>(blits_.size()), 0};
+  size_t end = PiecesEnd(list, c);
+  if (end - c < 2 || !ResolveSliced(list, c, end)) {
+    end = c + 1;
+    ResolveQuad(list.quads[cmd.index]);
+  }
+  span.count = static_cast<uint32_t>(blits_.size()) - span.first;
+  spans_[c] = span;
+  Finish(items[c], span, 0);
+  // The other pieces were drawn with the first: nothing of their own.
+  return end;
 }
 
-SDL_Texture* Renderer::TextureOf(const ui::DrawQuad& q) {
-  if (q.texture.empty()) return nullptr;
-  auto [w, h] = DrawSizeOf(q);
-  return images_.Get(q.texture, w, h);
+void Renderer::Finish(DamageTracker::Item& item, const Span& span, uint64_t extraLook) {
+  Look look;
+  look.Add(extraLook);
+  PixelBox box;
+  bool scaled = false;
+  for (uint32_t i = span.first; i < span.first + span.count; ++i) {
+    const Blit& b = blits_[i];
+    look.Add(b.kind);
+    look.Add(b.blend);
+    look.Add(b.color);
+    look.Add(b.clipped);
+    if (b.clipped) look.Add(b.clip);
+    look.Add(b.flip);
+    look.Add(b.angle);
+    if (b.textureId)
+      look.Add(b.textureId);
+    else
+      look.Add(b.texture);
+    PixelBox extent;
+    switch (b.kind) {
+      case Blit::Kind::Fill:
+      case Blit::Kind::Copy:
+        look.Add(b.src);
+        look.Add(b.dst);
+        extent = {b.dst.x, b.dst.y, b.dst.x + b.dst.w, b.dst.y + b.dst.h};
+        break;
+      case Blit::Kind::Stretch:
+        look.Add(b.src);
+        look.Add(b.fdst);
+        extent = Around(b.fdst.x, b.fdst.y, b.fdst.x + b.fdst.w, b.fdst.y + b.fdst.h);
+        scaled = true;
+        break;
+      case Blit::Kind::Turn: {
+        look.Add(b.src);
+        look.Add(b.fdst);
+        // The corners of the copy turned about its top-left, as SDL turns it.
+        double rad = b.angle * M_PI / 180.0;
+        float s = static_cast<float>(std::sin(rad)), co = static_cast<float>(std::cos(rad));
+        float xs[4] = {0, b.fdst.w, b.fdst.w, 0}, ys[4] = {0, 0, b.fdst.h, b.fdst.h};
+        float x0 = b.fdst.x, x1 = x0, y0 = b.fdst.y, y1 = y0;
+        for (int k = 0; k < 4; ++k) {
+          float x = b.fdst.x + xs[k] * co - ys[k] * s, y = b.fdst.y + xs[k] * s + ys[k] * co;
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+        extent = Around(x0, y0, x1, y1);
+        scaled = true;
+        break;
+      }
+      case Blit::Kind::Geometry: {
+        float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        for (uint32_t v = b.firstVertex; v < b.firstVertex + b.vertexCount; ++v) {
+          const SDL_Vertex& vx = vertices_[v];
+          look.Add(vx);
+          if (v == b.firstVertex) x0 = x1 = vx.position.x, y0 = y1 = vx.position.y;
+          x0 = std::min(x0, vx.position.x), x1 = std::max(x1, vx.position.x);
+          y0 = std::min(y0, vx.position.y), y1 = std::max(y1, vx.position.y);
+        }
+        extent = Around(x0, y0, x1, y1);
+        scaled = true;
+        break;
+      }
+    }
+    if (b.clipped) extent = extent.Intersect(b.clip);
+    if (!extent.empty()) box = box.Union(extent);
+  }
+  item.look = look.h;
+  item.box = box;
+  item.scaled = scaled;
 }
 
-bool Renderer::DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_Color color) {
-  // Most of a screen is upright rectangles. Copies are faster than triangles in the software
-  // renderer, and SDL 2.26's software triangles crash on large textures (a full-screen
-  // backdrop), so rectangles never go through them.
+bool Renderer::UprightOf(const ui::DrawQuad& q, Upright& out) {
   if (q.vertexCount != 4) return false;
   const ui::DrawVertex* v = q.vertices;
   auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
@@ -289,71 +233,296 @@ bool Renderer::DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_
                  same(v[0].uv.x, v[1].uv.x) && same(v[2].uv.x, v[3].uv.x) &&
                  same(v[1].uv.y, v[2].uv.y) && same(v[0].uv.y, v[3].uv.y);
   if (!upright) return false;
-  float x0 = v[1].position.x, x1 = v[2].position.x;  // screen x of u0 and u1
-  float yTop = v[1].position.y, yBottom = v[0].position.y;
-  float u0 = v[1].uv.x, u1 = v[2].uv.x;
-  float vTop = v[1].uv.y, vBottom = v[0].uv.y;
-  if (!std::isfinite(x0 + x1 + yTop + yBottom + u0 + u1 + vTop + vBottom)) return true;
-  // Edges snap to whole pixels, so pieces that meet (the nine of a sliced picture) share
-  // their edge exactly: no seam, no overlap.
+  // Texture v grows upward from the bottom row; texel rows grow downward.
+  out = {v[1].position.x, v[2].position.x, v[1].position.y, v[0].position.y,
+         v[1].uv.x,       v[2].uv.x,       1 - v[1].uv.y,   1 - v[0].uv.y};
+  return std::isfinite(out.x0 + out.x1 + out.yTop + out.yBottom + out.u0 + out.u1 + out.tTop +
+                       out.tBottom);
+}
+
+bool Renderer::CopyGeometry(const Upright& u, int& width, int& height, int& originX, int& originY,
+                            bool& single) {
+  if (!(u.x1 > u.x0) || !(u.yBottom > u.yTop) || !(u.u1 > u.u0) || !(u.tBottom > u.tTop))
+    return false;  // flipped or empty
+  const float wf = (u.x1 - u.x0) / (u.u1 - u.u0), hf = (u.yBottom - u.yTop) / (u.tBottom - u.tTop);
+  const float ox = u.x0 - u.u0 * wf, oy = u.yTop - u.tTop * hf;
+  constexpr float e = 1e-4f;
+  single = u.u0 >= -e && u.u1 <= 1 + e && u.tTop >= -e && u.tBottom <= 1 + e;
+  originX = Round(ox);
+  originY = Round(oy);
+  if (single) {
+    // The whole texture spans the same whole pixels as the quad would drawn whole, so a
+    // picture fills its snapped rectangle exactly.
+    width = Round(ox + wf) - originX;
+    height = Round(oy + hf) - originY;
+  } else {
+    width = Round(wf);
+    height = Round(hf);
+  }
+  return width >= 1 && height >= 1 && width <= ImageCache::kMaxEdge &&
+         height <= ImageCache::kMaxEdge;
+}
+
+size_t Renderer::PiecesEnd(const ui::DrawList& list, size_t c) {
+  const ui::DrawQuad& q = list.quads[list.commands[c].index];
+  if (q.texture.empty() || q.vertexCount != 4) return c + 1;
+  size_t e = c + 1;
+  for (; e < list.commands.size(); ++e) {
+    const ui::DrawCommand& cmd = list.commands[e];
+    if (cmd.kind != ui::DrawCommand::Kind::Quad || cmd.index >= list.quads.size()) break;
+    const ui::DrawQuad& p = list.quads[cmd.index];
+    if (p.texture != q.texture || p.vertexCount != 4 || !SameColor(p.color, q.color) ||
+        !(p.clip == q.clip) || std::memcmp(p.corners, q.corners, sizeof(q.corners)) != 0)
+      break;
+  }
+  return e;
+}
+
+bool Renderer::SlicedSource(const ui::DrawList& list, size_t c, size_t end, int& width,
+                            int& height) {
+  // The source is rasterized at the scale of the border pieces, so they are copied unscaled;
+  // the middle ones are stretched or squeezed to fit. Along each axis the border pieces are
+  // those that reach one edge of the picture and not the other.
+  constexpr float e = 1e-4f;
+  float wf[2] = {0, 0}, hf[2] = {0, 0};  // [border, any]
+  bool haveW[2] = {false, false}, haveH[2] = {false, false};
+  auto take = [](float v, float& to, bool& have) {
+    to = have ? std::min(to, v) : v;
+    have = true;
+  };
+  for (size_t i = c; i < end; ++i) {
+    Upright u;
+    if (!UprightOf(list.quads[list.commands[i].index], u)) return false;
+    if (!(u.x1 > u.x0) || !(u.yBottom > u.yTop) || !(u.u1 > u.u0) || !(u.tBottom > u.tTop))
+      return false;
+    float pw = (u.x1 - u.x0) / (u.u1 - u.u0), ph = (u.yBottom - u.yTop) / (u.tBottom - u.tTop);
+    int bw = (u.u0 < e) != (u.u1 > 1 - e) ? 0 : 1, bh = (u.tTop < e) != (u.tBottom > 1 - e) ? 0 : 1;
+    take(pw, wf[bw], haveW[bw]);
+    take(ph, hf[bh], haveH[bh]);
+  }
+  width = Round(haveW[0] ? wf[0] : wf[1]);
+  height = Round(haveH[0] ? hf[0] : hf[1]);
+  return width >= 1 && height >= 1 && width <= ImageCache::kMaxEdge &&
+         height <= ImageCache::kMaxEdge;
+}
+
+bool Renderer::ResolveSliced(const ui::DrawList& list, size_t c, size_t end) {
+  const ui::DrawQuad& q = list.quads[list.commands[c].index];
+  const engine::Vec2* k = q.corners;
+  auto same = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  if (!same(k[0].x, k[1].x) || !same(k[2].x, k[3].x) || !same(k[1].y, k[2].y) ||
+      !same(k[0].y, k[3].y))
+    return false;
+  const int left = Round(std::min(k[1].x, k[2].x)), right = Round(std::max(k[1].x, k[2].x));
+  const int top = Round(std::min(k[1].y, k[0].y)), bottom = Round(std::max(k[1].y, k[0].y));
+  const int width = right - left, height = bottom - top;
+  int sw = 0, sh = 0;
+  if (width < 1 || height < 1 || width > ImageCache::kMaxEdge || height > ImageCache::kMaxEdge ||
+      !SlicedSource(list, c, end, sw, sh))
+    return false;
+  pieces_.clear();
+  Look shape;
+  shape.Add(sw);
+  shape.Add(sh);
+  for (size_t i = c; i < end; ++i) {
+    Upright u;
+    UprightOf(list.quads[list.commands[i].index], u);
+    ImageCache::Piece p{};
+    p.sx = Round(u.u0 * sw);
+    p.sy = Round(u.tTop * sh);
+    p.sw = Round(u.u1 * sw) - p.sx;
+    p.sh = Round(u.tBottom * sh) - p.sy;
+    int x0 = std::clamp(Round(u.x0), left, right), x1 = std::clamp(Round(u.x1), left, right);
+    int y0 = std::clamp(Round(u.yTop), top, bottom), y1 = std::clamp(Round(u.yBottom), top, bottom);
+    p.dx = x0 - left;
+    p.dy = y0 - top;
+    p.dw = x1 - x0;
+    p.dh = y1 - y0;
+    if (p.dw <= 0 || p.dh <= 0) continue;
+    // Pieces that overlap are not slices of one picture: each is drawn over the other.
+    for (const ImageCache::Piece& o : pieces_)
+      if (p.dx < o.dx + o.dw && o.dx < p.dx + p.dw && p.dy < o.dy + o.dh && o.dy < p.dy + p.dh)
+        return false;
+    pieces_.push_back(p);
+    shape.Add(p);
+  }
+  const SDL_Color color = ToColor(q.color);
+  const ImageCache::Picture* picture =
+      images_.Composite(q.texture, sw, sh, width, height, pieces_, shape.h);
+  if (!picture) {
+    for (const ImageCache::Piece& p : pieces_)
+      AddFill({left + p.dx, top + p.dy, left + p.dx + p.dw, top + p.dy + p.dh}, color, q.clip);
+    return true;
+  }
+  AddCopies(picture, q.texture, color, q.clip, left, top, {left, top, right, bottom}, true);
+  return true;
+}
+
+void Renderer::ResolveQuad(const ui::DrawQuad& q) {
+  if (q.vertexCount < 3 || q.color.a <= 0) return;
+  const SDL_Color color = ToColor(q.color);
+  Upright u;
+  if (!UprightOf(q, u)) {
+    ResolveGeometry(q, color);
+    return;
+  }
+  const PixelBox cover{Round(std::min(u.x0, u.x1)), Round(std::min(u.yTop, u.yBottom)),
+                       Round(std::max(u.x0, u.x1)), Round(std::max(u.yTop, u.yBottom))};
+  if (q.texture.empty()) {
+    AddFill(cover, color, q.clip);
+    return;
+  }
+  int w = 0, h = 0, ox = 0, oy = 0;
+  bool single = true;
+  if (!CopyGeometry(u, w, h, ox, oy, single)) {
+    ResolveStretched(q, u, color);
+    return;
+  }
+  const ImageCache::Picture* picture = images_.Exact(q.texture, w, h);
+  if (!picture) {
+    AddFill(cover, color, q.clip);  // a missing picture: its plain colour
+    return;
+  }
+  if (picture->width != w || picture->height != h) {
+    ResolveStretched(q, u, color);
+    return;
+  }
+  AddCopies(picture, q.texture, color, q.clip, ox, oy, cover, single);
+}
+
+void Renderer::AddFill(const PixelBox& box, SDL_Color color, const ui::ClipRect& clip) {
+  if (box.empty() || color.a == 0) return;
+  Blit& b = blits_.emplace_back();
+  b.kind = Blit::Kind::Fill;
+  b.color = color;
+  b.blend = color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  b.dst = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  b.clipped = clip.enabled;
+  b.clip = clip.enabled ? ClipBox(clip) : PixelBox{};
+}
+
+void Renderer::AddCopies(const ImageCache::Picture* picture, std::string_view name, SDL_Color color,
+                         const ui::ClipRect& clip, int originX, int originY, const PixelBox& cover,
+                         bool single) {
+  if (color.a == 0 || cover.empty()) return;
+  SDL_Color mod = color;
+  if (bakeTints_) {
+    if (const ImageCache::Picture* tinted =
+            images_.Tinted(name, *picture, color.r, color.g, color.b, color.a)) {
+      picture = tinted;
+      mod = {255, 255, 255, 255};
+    }
+  }
+  const int w = picture->width, h = picture->height;
+  // The texture repeats every w x h pixels from the origin; each repeat the quad reaches is one
+  // copy. A quad spanning thousands of repeats is a mistake: drawn over once, it is cut short.
+  int kx0 = FloorDiv(cover.x0 - originX, w), kx1 = FloorDiv(cover.x1 - 1 - originX, w);
+  int ky0 = FloorDiv(cover.y0 - originY, h), ky1 = FloorDiv(cover.y1 - 1 - originY, h);
+  if (single) kx0 = ky0 = kx1 = ky1 = 0;
+  if (1LL * (kx1 - kx0 + 1) * (ky1 - ky0 + 1) > 256) kx1 = kx0, ky1 = ky0;
+  const PixelBox clipBox = clip.enabled ? ClipBox(clip) : PixelBox{};
+  for (int ky = ky0; ky <= ky1; ++ky)
+    for (int kx = kx0; kx <= kx1; ++kx) {
+      const int tx = originX + kx * w, ty = originY + ky * h;
+      PixelBox d = cover.Intersect({tx, ty, tx + w, ty + h});
+      if (d.empty()) continue;
+      Blit& b = blits_.emplace_back();
+      b.kind = Blit::Kind::Copy;
+      b.texture = picture->texture;
+      b.textureId = picture->id;
+      b.color = mod;
+      b.blend = picture->opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      b.src = {d.x0 - tx, d.y0 - ty, d.x1 - d.x0, d.y1 - d.y0};
+      b.dst = {d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+      b.clipped = clip.enabled;
+      b.clip = clipBox;
+    }
+}
+
+void Renderer::ResolveStretched(const ui::DrawQuad& q, const Upright& u, SDL_Color color) {
+  // Flipped, or too big to be a straight copy: SDL stretches the picture rasterized at the
+  // element's size.
+  float ew = (q.corners[2] - q.corners[1]).length(), eh = (q.corners[0] - q.corners[1]).length();
+  const ImageCache::Picture* picture =
+      images_.Exact(q.texture, std::max(1, Round(ew)), std::max(1, Round(eh)));
   auto snapped = [](float a, float b, float c, float d) {
     float l = std::round(std::min(a, b)), t = std::round(std::min(c, d));
     return SDL_FRect{l, t, std::round(std::max(a, b)) - l, std::round(std::max(c, d)) - t};
   };
-  if (!texture) {
-    SDL_FRect r = snapped(x0, x1, yTop, yBottom);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer_, &r);
-    return true;
+  if (!picture) {
+    SDL_FRect r = snapped(u.x0, u.x1, u.yTop, u.yBottom);
+    AddFill({Round(r.x), Round(r.y), Round(r.x + r.w), Round(r.y + r.h)}, color, q.clip);
+    return;
   }
-  int tw = 0, th = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return true;
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  if (u0 == u1 || vTop == vBottom) return true;
-  // Walk the texture rectangle in whole repeats of the texture: each piece is one copy.
-  float uLo = std::min(u0, u1), uHi = std::max(u0, u1);
-  float vLo = std::min(vTop, vBottom), vHi = std::max(vTop, vBottom);
-  // A texture rectangle spanning thousands of repeats is a mistake; draw it stretched once.
-  if ((uHi - uLo) * (vHi - vLo) > 256) uLo = vLo = 0, uHi = vHi = 1;
-  auto screenX = [&](float u) { return x0 + (x1 - x0) * (u - u0) / (u1 - u0); };
-  auto screenY = [&](float vv) { return yTop + (yBottom - yTop) * (vv - vTop) / (vBottom - vTop); };
-  int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (yBottom < yTop ? SDL_FLIP_VERTICAL : 0);
+  const int tw = picture->width, th = picture->height;
+  if (u.u0 == u.u1 || u.tTop == u.tBottom) return;
+  float uLo = std::min(u.u0, u.u1), uHi = std::max(u.u0, u.u1);
+  float tLo = std::min(u.tTop, u.tBottom), tHi = std::max(u.tTop, u.tBottom);
+  if ((uHi - uLo) * (tHi - tLo) > 256) uLo = tLo = 0, uHi = tHi = 1;
+  auto screenX = [&](float a) { return u.x0 + (u.x1 - u.x0) * (a - u.u0) / (u.u1 - u.u0); };
+  auto screenY = [&](float t) {
+    return u.yTop + (u.yBottom - u.yTop) * (t - u.tTop) / (u.tBottom - u.tTop);
+  };
+  const int flip =
+      (u.x1 < u.x0 ? SDL_FLIP_HORIZONTAL : 0) | (u.yBottom < u.yTop ? SDL_FLIP_VERTICAL : 0);
   for (float cu = std::floor(uLo); cu < uHi; cu += 1) {
     float a = std::max(uLo, cu), b = std::min(uHi, cu + 1);
     if (b <= a) continue;
-    for (float cv = std::floor(vLo); cv < vHi; cv += 1) {
-      float c = std::max(vLo, cv), d = std::min(vHi, cv + 1);
+    for (float ct = std::floor(tLo); ct < tHi; ct += 1) {
+      float c = std::max(tLo, ct), d = std::min(tHi, ct + 1);
       if (d <= c) continue;
-      // Texture v grows upward from the bottom row; texel rows grow downward.
-      int sx0 = static_cast<int>(std::lround((a - cu) * tw));
-      int sx1 = static_cast<int>(std::lround((b - cu) * tw));
-      int sy0 = static_cast<int>(std::lround((1 - (d - cv)) * th));
-      int sy1 = static_cast<int>(std::lround((1 - (c - cv)) * th));
-      SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
-      float ax = screenX(a), bx = screenX(b), cy = screenY(c), dy = screenY(d);
-      SDL_FRect dst = snapped(ax, bx, cy, dy);
+      int sx0 = Round((a - cu) * tw), sx1 = Round((b - cu) * tw);
+      int sy0 = Round((c - ct) * th), sy1 = Round((d - ct) * th);
+      SDL_FRect dst = snapped(screenX(a), screenX(b), screenY(c), screenY(d));
       if (dst.w <= 0 || dst.h <= 0) continue;
-      if (flip)
-        SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-      else
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+      Blit& bl = blits_.emplace_back();
+      bl.kind = Blit::Kind::Stretch;
+      bl.texture = picture->texture;
+      bl.textureId = picture->id;
+      bl.color = color;
+      bl.src = {sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
+      bl.fdst = dst;
+      bl.flip = flip;
+      bl.clipped = q.clip.enabled;
+      bl.clip = q.clip.enabled ? ClipBox(q.clip) : PixelBox{};
     }
   }
-  return true;
 }
 
-void Renderer::DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list) {
+void Renderer::ResolveGeometry(const ui::DrawQuad& q, SDL_Color color) {
+  // Turned or cut into a fan: triangles over the picture rasterized at the element's size.
+  const ImageCache::Picture* picture = nullptr;
+  if (!q.texture.empty()) {
+    float ew = (q.corners[2] - q.corners[1]).length(), eh = (q.corners[0] - q.corners[1]).length();
+    picture = images_.Exact(q.texture, std::max(1, Round(ew)), std::max(1, Round(eh)));
+  }
+  Blit& b = blits_.emplace_back();
+  b.kind = Blit::Kind::Geometry;
+  b.texture = picture ? picture->texture : nullptr;
+  b.textureId = picture ? picture->id : 0;
+  b.color = color;
+  b.firstVertex = static_cast<uint32_t>(vertices_.size());
+  for (int i = 0; i < q.vertexCount && i < 7; ++i) {
+    const ui::DrawVertex& v = q.vertices[i];
+    // The draw list's texture origin is at the bottom-left; SDL's at the top-left.
+    vertices_.push_back(SDL_Vertex{SDL_FPoint{v.position.x, v.position.y}, color,
+                                   SDL_FPoint{v.uv.x, 1.0f - v.uv.y}});
+  }
+  b.vertexCount = static_cast<uint32_t>(vertices_.size()) - b.firstVertex;
+  b.clipped = q.clip.enabled;
+  b.clip = q.clip.enabled ? ClipBox(q.clip) : PixelBox{};
+}
+
+void Renderer::ResolveLabel(const ui::DrawLabel& label, const ui::DrawList& list) {
   if (label.runCount == 0 || label.alpha <= 0) return;
   if (label.firstRun + static_cast<size_t>(label.runCount) > list.runs.size()) return;
-  SetClip(label.clip);
   const auto& textures = texts_.Get(label, list);
-  double angle = label.rotation;
-  double rad = angle * M_PI / 180.0;
-  float sinA = static_cast<float>(std::sin(rad)), cosA = static_cast<float>(std::cos(rad));
+  const double angle = label.rotation;
+  const double rad = angle * M_PI / 180.0;
+  const float sinA = static_cast<float>(std::sin(rad)), cosA = static_cast<float>(std::cos(rad));
+  const PixelBox clipBox = label.clip.enabled ? ClipBox(label.clip) : PixelBox{};
   // The outline is the white glyphs stamped in its colour around each run, under every run.
-  float rim = RimOf(label);
+  const float rim = RimOf(label);
   const float d = rim * 0.7071f;
   const SDL_FPoint rimSteps[8] = {{-rim, 0}, {rim, 0}, {0, -rim}, {0, rim},
                                   {-d, -d},  {d, -d},  {-d, d},   {d, d}};
@@ -366,27 +535,163 @@ void Renderer::DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list) {
       const engine::Color& c = outline ? label.outline : run.color;
       Uint8 alpha = ToByte(run.color.a * label.alpha * (outline ? c.a : 1));
       if (alpha == 0) continue;
-      if (outline)
-        SDL_SetTextureColorMod(t.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-      else
-        SDL_SetTextureColorMod(t.texture, ToByte(c.r * label.tint.r), ToByte(c.g * label.tint.g),
-                               ToByte(c.b * label.tint.b));
-      SDL_SetTextureAlphaMod(t.texture, alpha);
+      SDL_Color mod = outline ? SDL_Color{ToByte(c.r), ToByte(c.g), ToByte(c.b), alpha}
+                              : SDL_Color{ToByte(c.r * label.tint.r), ToByte(c.g * label.tint.g),
+                                          ToByte(c.b * label.tint.b), alpha};
       // A font rasterized at a whole pixel size, hinted, can come out wider than the layout
       // measured the run; shrunk back into its box it leaves the next run its place, and the
       // blank between the two stays.
       SDL_FRect dst = RunDestination(label, run, t, sinA, cosA);
+      const bool straight = angle == 0 && dst.w == t.width && dst.h == t.height;
       for (int k = 0; k < (outline ? 8 : 1); ++k) {
         SDL_FRect at = dst;
         if (outline) at.x += rimSteps[k].x, at.y += rimSteps[k].y;
-        if (angle == 0) {
-          SDL_RenderCopyF(renderer_, t.texture, nullptr, &at);
+        Blit& b = blits_.emplace_back();
+        b.texture = t.texture;
+        b.color = mod;
+        b.src = {0, 0, t.width, t.height};
+        b.clipped = label.clip.enabled;
+        b.clip = clipBox;
+        if (straight) {
+          b.kind = Blit::Kind::Copy;
+          b.dst = {Round(at.x), Round(at.y), t.width, t.height};
         } else {
-          SDL_FPoint pivot{0, 0};
-          SDL_RenderCopyExF(renderer_, t.texture, nullptr, &at, angle, &pivot, SDL_FLIP_NONE);
+          b.kind = angle == 0 ? Blit::Kind::Stretch : Blit::Kind::Turn;
+          b.fdst = at;
+          b.angle = static_cast<float>(angle);
         }
       }
     }
+  }
+}
+
+void Renderer::Prefetch(const ui::DrawList& list) {
+  wanted_.clear();
+  for (size_t c = 0; c < list.commands.size();) {
+    const ui::DrawCommand& cmd = list.commands[c];
+    if (cmd.kind != ui::DrawCommand::Kind::Quad || cmd.index >= list.quads.size()) {
+      ++c;
+      continue;
+    }
+    const ui::DrawQuad& q = list.quads[cmd.index];
+    size_t end = PiecesEnd(list, c);
+    int w = 0, h = 0, ox, oy;
+    bool single;
+    Upright u;
+    if (q.texture.empty() || q.vertexCount < 3 || q.color.a <= 0) {
+      end = c + 1;
+    } else if (end - c >= 2 && SlicedSource(list, c, end, w, h)) {
+      // the composite's source
+    } else {
+      end = c + 1;
+      if (!UprightOf(q, u) || !CopyGeometry(u, w, h, ox, oy, single)) {
+        w = std::max(1, Round((q.corners[2] - q.corners[1]).length()));
+        h = std::max(1, Round((q.corners[0] - q.corners[1]).length()));
+      }
+    }
+    if (w > 0 && h > 0 && !images_.Holds(q.texture, w, h)) wanted_.push_back({q.texture, w, h});
+    c = end;
+  }
+  if (!wanted_.empty()) images_.Prefetch(wanted_);
+}
+
+void Renderer::Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
+                       const PixelBox& area, engine::Color background) {
+  if (area.empty()) return;
+  sdlClipKnown_ = false;
+  ClipTo(nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                         ToByte(background.b), ToByte(background.a));
+  SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+  SDL_RenderFillRect(renderer_, &r);
+  const size_t n = std::min({list.commands.size(), items.size(), spans_.size()});
+  for (size_t i = 0; i < n; ++i) {
+    if (!items[i].box.Overlaps(area)) continue;
+    const Span& s = spans_[i];
+    for (uint32_t k = s.first; k < s.first + s.count; ++k) Run(blits_[k], &area);
+  }
+  ClipTo(nullptr);
+}
+
+PixelBox Renderer::ClipBox(const ui::ClipRect& clip) {
+  // Whole pixels that the clip covers at least half of, as the rasterizer's pixel centres do.
+  int x0 = Round(clip.x);
+  int y0 = Round(clip.y);
+  int x1 = Round(clip.x + clip.width);
+  int y1 = Round(clip.y + clip.height);
+  return {x0, y0, std::max(x0, x1), std::max(y0, y1)};
+}
+
+void Renderer::ClipTo(const PixelBox* box) {
+  if (sdlClipKnown_ && !box && !sdlClipOn_) return;
+  if (sdlClipKnown_ && box && sdlClipOn_ && *box == sdlClip_) return;
+  sdlClipKnown_ = true;
+  sdlClipOn_ = box != nullptr;
+  if (!box) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  sdlClip_ = *box;
+  SDL_Rect r{box->x0, box->y0, std::max(0, box->x1 - box->x0), std::max(0, box->y1 - box->y0)};
+  if (r.w == 0 || r.h == 0) {
+    // Some SDL releases take an empty clip rectangle as "no clipping"; clip to a pixel off
+    // the target instead.
+    r = SDL_Rect{-2, -2, 1, 1};
+  }
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::Run(const Blit& b, const PixelBox* area) {
+  PixelBox limit = b.clipped ? b.clip : kEverywhere;
+  if (area) limit = limit.Intersect(*area);
+  if (limit.empty()) return;
+  const bool limited = b.clipped || area;
+  if (b.kind == Blit::Kind::Fill || b.kind == Blit::Kind::Copy) {
+    // Cut by hand: whole pixels, so the cut copy is the same as the whole one, and no clip
+    // rectangle comes between copies that SDL could draw together.
+    PixelBox d{b.dst.x, b.dst.y, b.dst.x + b.dst.w, b.dst.y + b.dst.h};
+    if (limited) d = d.Intersect(limit);
+    if (d.empty()) return;
+    ClipTo(nullptr);
+    SDL_Rect dst{d.x0, d.y0, d.x1 - d.x0, d.y1 - d.y0};
+    if (b.kind == Blit::Kind::Fill) {
+      SDL_SetRenderDrawBlendMode(renderer_, b.blend);
+      SDL_SetRenderDrawColor(renderer_, b.color.r, b.color.g, b.color.b, b.color.a);
+      SDL_RenderFillRect(renderer_, &dst);
+      return;
+    }
+    SDL_Rect src{b.src.x + (d.x0 - b.dst.x), b.src.y + (d.y0 - b.dst.y), dst.w, dst.h};
+    SDL_SetTextureColorMod(b.texture, b.color.r, b.color.g, b.color.b);
+    SDL_SetTextureAlphaMod(b.texture, b.color.a);
+    SDL_SetTextureBlendMode(b.texture, b.blend);
+    SDL_RenderCopy(renderer_, b.texture, &src, &dst);
+    return;
+  }
+  ClipTo(limited ? &limit : nullptr);
+  if (b.kind == Blit::Kind::Geometry) {
+    indices_.clear();
+    for (uint32_t i = 1; i + 1 < b.vertexCount; ++i) {
+      indices_.push_back(static_cast<int>(b.firstVertex));
+      indices_.push_back(static_cast<int>(b.firstVertex + i));
+      indices_.push_back(static_cast<int>(b.firstVertex + i + 1));
+    }
+    if (b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, b.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    return;
+  }
+  SDL_SetTextureColorMod(b.texture, b.color.r, b.color.g, b.color.b);
+  SDL_SetTextureAlphaMod(b.texture, b.color.a);
+  SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
+  if (b.kind == Blit::Kind::Turn) {
+    SDL_FPoint pivot{0, 0};
+    SDL_RenderCopyExF(renderer_, b.texture, &b.src, &b.fdst, b.angle, &pivot, SDL_FLIP_NONE);
+  } else if (b.flip) {
+    SDL_RenderCopyExF(renderer_, b.texture, &b.src, &b.fdst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(b.flip));
+  } else {
+    SDL_RenderCopyF(renderer_, b.texture, &b.src, &b.fdst);
   }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <utility>
+#include <cstdint>
 #include <vector>
 
 #include <SDL.h>
@@ -15,9 +15,12 @@ namespace platform {
 
 class TextCache;
 
-// Draws a ui::DrawList with an SDL_Renderer: quads as triangle fans (rotation and fills are
-// already in their corners), pictures from the image cache, labels from the text cache, alpha
-// blending and clip rectangles.
+// Draws a ui::DrawList with an SDL_Renderer. Each command is first turned into plain operations
+// on whole pixels: upright pictures become copies of a texture rasterized at exactly their drawn
+// size (a sliced picture is composed once into one such texture), cut by hand to their clip, so
+// a copy cut by a repaint's box gives the same pixels as the whole copy; only what cannot be a
+// straight copy (turned labels and quads, fills of a pie slice, text shrunk into its box) is
+// drawn scaled, as triangles or SDL's own copies.
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts);
@@ -26,40 +29,88 @@ class Renderer {
   void Clear(engine::Color color);
   void Draw(const ui::DrawList& list);
   // Where each command of the list lands on the target and a hash of everything that decides
-  // its pixels (textures included), in drawing order: what damage tracking compares.
+  // its pixels (textures included), in drawing order: what damage tracking compares. Keeps the
+  // operations for Repaint of the same list.
   void Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out);
   // Starts decoding the list's pictures that are not held yet, side by side on worker threads.
   void Prefetch(const ui::DrawList& list);
   // Repaints one area: fills it with the colour, then draws the commands that reach it (items
-  // from Measure of this list), clipped to it.
+  // from Measure of this list), limited to it.
   void Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
                const PixelBox& area, engine::Color background);
 
   SDL_Renderer* sdl() const { return renderer_; }
+  // Whether colours are multiplied into textures ahead (the software renderer, whose
+  // colour-modulating blend is slow) rather than applied while copying.
+  bool bakesTints() const { return bakeTints_; }
 
  private:
-  void DrawQuad(const ui::DrawQuad& q);
-  // An upright rectangle with an upright texture rectangle: drawn as copies (tiled where the
-  // texture repeats). False when the quad is not such a rectangle.
-  bool DrawUprightQuad(const ui::DrawQuad& q, SDL_Texture* texture, SDL_Color color);
-  void DrawLabel(const ui::DrawLabel& label, const ui::DrawList& list);
-  void DrawCommand(const ui::DrawCommand& cmd, const ui::DrawList& list);
-  void MeasureCommand(const ui::DrawList& list, const ui::DrawCommand& cmd,
-                      DamageTracker::Item& item);
-  SDL_Texture* TextureOf(const ui::DrawQuad& q);
-  static std::pair<int, int> DrawSizeOf(const ui::DrawQuad& q);
-  void SetClip(const ui::ClipRect& clip);
+  struct Blit {
+    enum class Kind : uint8_t { Fill, Copy, Stretch, Turn, Geometry };
+    Kind kind = Kind::Fill;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_Color color{255, 255, 255, 255};  // fill colour, or the texture's colour and alpha
+    bool clipped = false;
+    int flip = 0;
+    float angle = 0;
+    SDL_Texture* texture = nullptr;
+    uint64_t textureId = 0;  // what the texture shows, for the look
+    SDL_Rect src{};          // Copy: same size as dst
+    SDL_Rect dst{};          // Fill, Copy: target pixels
+    SDL_FRect fdst{};        // Stretch, Turn
+    PixelBox clip;
+    uint32_t firstVertex = 0, vertexCount = 0;  // Geometry
+  };
+  struct Span {
+    uint32_t first = 0, count = 0;
+  };
+  // Upright rectangle with an upright texture rectangle: screen edges and the texture's (t grows
+  // downward, as texel rows do).
+  struct Upright {
+    float x0, x1, yTop, yBottom;  // screen x of u0 and u1, y of tTop and tBottom
+    float u0, u1, tTop, tBottom;
+  };
+
+  void Resolve(const ui::DrawList& list, std::vector<DamageTracker::Item>& items);
+  // Resolves the quad command at c, or the sliced picture starting there; returns the first
+  // command after it.
+  size_t ResolveQuads(const ui::DrawList& list, size_t c, std::vector<DamageTracker::Item>& items);
+  void ResolveQuad(const ui::DrawQuad& q);
+  bool ResolveSliced(const ui::DrawList& list, size_t c, size_t end);
+  void ResolveLabel(const ui::DrawLabel& label, const ui::DrawList& list);
+  void ResolveStretched(const ui::DrawQuad& q, const Upright& u, SDL_Color color);
+  void ResolveGeometry(const ui::DrawQuad& q, SDL_Color color);
+  void AddCopies(const ImageCache::Picture* picture, std::string_view name, SDL_Color color,
+                 const ui::ClipRect& clip, int originX, int originY, const PixelBox& cover,
+                 bool single);
+  void AddFill(const PixelBox& box, SDL_Color color, const ui::ClipRect& clip);
+  void Finish(DamageTracker::Item& item, const Span& span, uint64_t extraLook);
+  void Run(const Blit& b, const PixelBox* area);
+  void ClipTo(const PixelBox* box);
+
+  static bool UprightOf(const ui::DrawQuad& q, Upright& out);
+  // The texture size and origin that make the quad a straight copy; false when it cannot be one.
+  static bool CopyGeometry(const Upright& u, int& width, int& height, int& originX, int& originY,
+                           bool& single);
+  // The end of the run of quads from c that are pieces of one sliced picture (c + 1 if none).
+  static size_t PiecesEnd(const ui::DrawList& list, size_t c);
+  // The size a sliced picture's source is rasterized at, so its corners are copied unscaled.
+  static bool SlicedSource(const ui::DrawList& list, size_t c, size_t end, int& width, int& height);
   static PixelBox ClipBox(const ui::ClipRect& clip);
 
   SDL_Renderer* renderer_;
   ImageCache& images_;
   TextCache& texts_;
-  ui::ClipRect clip_;
-  bool clipSet_ = false;
-  bool limited_ = false;  // drawing only inside area_
-  PixelBox area_;
+  bool bakeTints_ = false;
+  // The SDL clip rectangle now set; none when !sdlClipOn_.
+  bool sdlClipKnown_ = false, sdlClipOn_ = false;
+  PixelBox sdlClip_;
+  std::vector<Blit> blits_;
+  std::vector<Span> spans_;  // per command of the last resolved list
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<DamageTracker::Item> scratch_;
+  std::vector<ImageCache::Piece> pieces_;
   std::vector<ImageCache::Wanted> wanted_;
 };
 

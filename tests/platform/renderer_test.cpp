@@ -200,8 +200,9 @@ TEST_F(RendererTest, PicturesAreDecodedOnceAndSharpenedWhenDrawnBigger) {
     float size;
     int loads;  // decodes so far
   };
-  // Drawn a little bigger: the texture serves; half as big again: decoded anew at that size.
-  const Step steps[] = {{40, 1}, {40, 1}, {64, 1}, {90, 1}, {100, 2}, {140, 2}, {256, 3}, {64, 3}};
+  // Drawn a little bigger: resampled from the decode; clearly bigger: decoded anew, with room
+  // to grow into.
+  const Step steps[] = {{40, 1}, {40, 1}, {64, 1}, {90, 2}, {100, 2}, {140, 2}, {256, 3}, {64, 3}};
   for (const Step& st : steps) {
     SCOPED_TRACE(st.size);
     list.Clear();
@@ -241,6 +242,122 @@ TEST_F(RendererTest, PicturesDecodedAheadAreTakenWhenFirstDrawn) {
   Add(list, Box(0, 0, 200, 200, {1, 1, 1, 1}, "bands"));
   big.Render(list);
   EXPECT_EQ(images.loads(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The nine pieces of a sliced picture over [x0, x1] x [y0, y1], borders of `border` pixels on
+// screen and a quarter of the picture's width and height in it, as the toolkit emits them.
+void AddSliced(ui::DrawList& list, float x0, float y0, float x1, float y1, float border,
+               Color color, std::string_view texture) {
+  const ui::DrawQuad whole = Box(x0, y0, x1, y1, color, texture);
+  const float xs[4] = {x0, x0 + border, x1 - border, x1},
+              ys[4] = {y1, y1 - border, y0 + border, y0};
+  const float us[4] = {0, 0.25f, 0.75f, 1}, vs[4] = {0, 0.25f, 0.75f, 1};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      ui::DrawQuad q = whole;
+      const int cx[4] = {i, i, i + 1, i + 1}, cy[4] = {j, j + 1, j + 1, j};
+      for (int k = 0; k < 4; ++k) q.vertices[k] = {{xs[cx[k]], ys[cy[k]]}, {us[cx[k]], vs[cy[k]]}};
+      Add(list, q);
+    }
+}
+
+// A repaint limited to a box draws there exactly what a whole frame draws, and nothing outside
+// it: what lets the painter repaint only what changed.
+TEST(RendererRepaint, ARepaintOfAnyBoxGivesThePixelsOfTheWholeFrame) {
+  SoftwareTarget target(160, 120);
+  platform::Renderer renderer(target.renderer(), target.images(), target.texts());
+  ui::DrawList list;
+  // A backdrop repeating two and a half times across, shifted by a fraction of a repeat.
+  ui::DrawQuad backdrop = Box(0, 0, 160, 120, {1, 1, 1, 1}, "checker");
+  for (auto& v : backdrop.vertices) v.uv = {v.uv.x * 2.5f + 0.3f, v.uv.y * 1.5f};
+  Add(list, backdrop);
+  AddSliced(list, 10.4f, 8.6f, 97.3f, 51.2f, 9.5f, {1, 1, 1, 1}, "checker");
+  AddSliced(list, 60.2f, 40.5f, 150.7f, 110.1f, 14, {0.8f, 1, 0.6f, 0.7f}, "checker");
+  // Half-transparent and tinted, drawn at a size that is not the picture's.
+  Add(list, Box(20.5f, 60.3f, 75.6f, 101.4f, {1, 0.5f, 0.5f, 0.6f}, "checker"));
+  // A horizontal fill cut at 60 %, and one cut by a clip rectangle.
+  ui::DrawQuad fill = Box(100.2f, 6.7f, 150.8f, 36.1f, {1, 1, 1, 1}, "checker");
+  for (int k : {2, 3}) {
+    fill.vertices[k].position.x = 100.2f + 0.6f * 50.6f;
+    fill.vertices[k].uv.x = 0.6f;
+  }
+  Add(list, fill);
+  ui::DrawQuad clipped = Box(5.3f, 95.2f, 60.1f, 118.6f, {1, 1, 1, 0.9f}, "checker");
+  clipped.clip = {true, 12.6f, 99.4f, 30.2f, 40};
+  Add(list, clipped);
+  Add(list, Box(70.5f, 70.5f, 90.5f, 80.5f, {0.2f, 0.3f, 0.9f, 0.5f}));  // plain, see-through
+
+  target.Render(list);
+  std::vector<Pixel> whole;
+  for (int y = 0; y < 120; ++y)
+    for (int x = 0; x < 160; ++x) whole.push_back(target.At(x, y));
+  const Pixel kJunk{255, 0, 255, 255};
+
+  const platform::PixelBox boxes[] = {
+      {0, 0, 160, 120},    // everything
+      {15, 10, 22, 60},    // through a sliced corner, its edge and the next corner
+      {50, 20, 51, 21},    // one pixel
+      {63, 0, 67, 120},    // across where the backdrop repeats
+      {100, 5, 131, 40},   // the fill's cut edge
+      {0, 90, 40, 120},    // the clip's edge
+      {33, 61, 112, 104},  // where everything overlaps
+  };
+  std::vector<platform::DamageTracker::Item> items;
+  for (const platform::PixelBox& box : boxes) {
+    SCOPED_TRACE(::testing::Message()
+                 << box.x0 << "," << box.y0 << " - " << box.x1 << "," << box.y1);
+    renderer.Clear({1, 0, 1, 1});
+    renderer.Measure(list, items);
+    renderer.Repaint(list, items, box, {0, 0, 0, 1});
+    target.Flush();
+    int wrong = 0, leaked = 0;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 160; ++x) {
+        Pixel p = target.At(x, y);
+        bool inside = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+        if (inside && !Near(p, whole[size_t(y) * 160 + x], 0)) ++wrong;
+        if (!inside && !Near(p, kJunk, 0)) ++leaked;
+      }
+    EXPECT_EQ(wrong, 0) << "pixels unlike the whole frame";
+    EXPECT_EQ(leaked, 0) << "pixels drawn outside the box";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every size a picture is drawn at gets its own texture of exactly that size, whatever the
+// picture's own proportions, so it is copied without scaling; whether it is wholly opaque decides
+// whether it is blended.
+TEST(ImageCacheSizes, PicturesAreRasterizedAtExactlyTheirDrawnSize) {
+  SoftwareTarget target(16, 16);
+  platform::ImageCache& images = target.images();
+  struct Case {
+    const char* name;
+    int width, height;
+    int wantWidth, wantHeight;
+    bool opaque;
+  } cases[] = {
+      {"bands", 55, 55, 55, 55, true},
+      {"bands", 540, 307, 540, 307, true},  // stretched out of its square
+      {"bands", 1, 3, 1, 3, true},
+      {"checker", 33, 24, 33, 24, false},  // round corners let the background through
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.name << " " << c.width << "x" << c.height);
+    const platform::ImageCache::Picture* p = images.Exact(c.name, c.width, c.height);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->width, c.wantWidth);
+    EXPECT_EQ(p->height, c.wantHeight);
+    EXPECT_EQ(p->opaque, c.opaque);
+    EXPECT_EQ(images.Exact(c.name, c.width, c.height), p) << "kept, not made again";
+  }
+  EXPECT_EQ(images.Exact("no such picture", 10, 10), nullptr);
 }
 
 }  // namespace
