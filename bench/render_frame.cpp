@@ -13,6 +13,8 @@
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "game/economy/MoneyManager.h"
+#include "game/interface/GezginObjeler.h"
+#include "game/interface/NeonNefesEffect.h"
 #include "game/interface/UIManager.h"
 #include "game/market/BorsaManager.h"
 #include "game/scenes/Scenes.h"
@@ -25,8 +27,10 @@
 // Rendered frames with SDL's software renderer into a 540 x 960 surface (the window's default
 // size), so they run on any machine, CI included. Only drawing is measured (the logic frame has
 // its own benchmark), against the baseline of an empty frame of the same renderer and target:
-// clear and finish. Between two frames the game steps and earns, so the cash line changes in
-// every frame while the rest stays.
+// clear and finish. Between two frames the game steps and earns, so the cash lines change in
+// every frame while the rest stays: the breathing glow and the drifting decorations are held
+// still for those frames, as the company age is. The ambient frames let them move and earn
+// nothing: what a screen nobody touches costs.
 namespace {
 
 struct Screen {
@@ -61,9 +65,21 @@ struct Screen {
     SDL_RenderClear(target.renderer());
     target.Flush();
   }
-  void Measure(benchmark::State& state) {
+  // The glow stops breathing and the decorations stop drifting, where they are.
+  void HoldAmbientStill() {
+    if (!engine.scenes().active()) return;
+    engine::GameObject* root = &engine.scenes().active()->root();
+    for (auto* glow : root->GetComponentsInChildren<game::NeonNefesEffect>(true))
+      glow->SetEnabled(false);
+    for (auto* drifter : root->GetComponentsInChildren<game::GezginObjeler>(true))
+      drifter->SetEnabled(false);
+  }
+  // Frames of the game against empty frames. `earning`: income every frame, so the cash lines
+  // change in each one; the company age is held still either way, so no other text changes.
+  void Measure(benchmark::State& state, bool earning) {
     int64_t before = target.texts().rasterizations();
     int64_t painted = 0;
+    long long repaintedPixels = 0;
     double paintedSeconds = 0;
     bench::RunPaired(
         state,
@@ -73,12 +89,15 @@ struct Screen {
           if (!target.painter().damage().empty()) {
             ++painted;
             paintedSeconds += bench::ProcessCpuSeconds() - t0;
+            for (const platform::PixelBox& b : target.painter().damage())
+              repaintedPixels += b.area();
           }
         },
         [&] { EmptyFrame(); },
         [&] {
-          // Income every frame, so the cash line changes in each one.
-          if (auto* m = game::MoneyManager::instance.get()) m->nakit = m->nakit * 1.01 + 100;
+          auto* m = game::MoneyManager::instance.get();
+          if (m && earning) m->nakit = m->nakit * 1.01 + 100;
+          if (m) m->toplamOyunSuresi = 0;
           engine.Step(1.0f / 60);
         });
     const auto& list = target.painter().drawList();
@@ -86,8 +105,15 @@ struct Screen {
     state.counters["labels_rasterized_per_frame"] =
         static_cast<double>(target.texts().rasterizations() - before) / n;
     state.counters["frames_repainted"] = static_cast<double>(painted) / n;
-    // A frame where labels changed, on its own: what a repaint of them costs.
+    // A frame that repainted something, on its own: what a repaint of it costs.
     state.counters["repainted_frame_us"] = painted ? paintedSeconds / painted * 1e6 : 0;
+    // That frame against an empty one: the figure the screen is held to.
+    const double baseline = state.counters["baseline_us"].value;
+    state.counters["repainted_ratio"] =
+        baseline > 0 ? state.counters["repainted_frame_us"].value / baseline : 0;
+    // Share of the screen repainted per frame.
+    state.counters["repainted_share"] =
+        static_cast<double>(repaintedPixels) / n / (target.width() * target.height());
     state.counters["quads"] = static_cast<double>(list.quads.size());
     state.counters["labels"] = static_cast<double>(list.labels.size());
   }
@@ -100,24 +126,46 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
-// The main screen in play.
+// The main screen in play: only the cash lines change.
 void BM_MainScreenFrame(benchmark::State& state) {
   Screen s;
   s.LoadGame();
   s.Frames(90);
-  s.Measure(state);
+  s.HoldAmbientStill();
+  s.Measure(state, true);
 }
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The game scene with the investments panel open and slid into place.
+// The game scene with the investments panel open and slid into place: only the cash lines
+// change.
 void BM_InvestmentsPanelFrame(benchmark::State& state) {
   Screen s;
   s.LoadGame();
   if (auto* ui = game::UIManager::instance.get()) ui->OpenInvestments();
   s.Frames(90);
-  s.Measure(state);
+  s.HoldAmbientStill();
+  s.Measure(state, true);
 }
 BENCHMARK(BM_InvestmentsPanelFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The main screen nobody touches: the glow breathes, the decorations drift, no text changes.
+void BM_MainScreenAmbientFrame(benchmark::State& state) {
+  Screen s;
+  s.LoadGame();
+  s.Frames(90);
+  s.Measure(state, false);
+}
+BENCHMARK(BM_MainScreenAmbientFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// The investments panel open, nobody touching it.
+void BM_InvestmentsPanelAmbientFrame(benchmark::State& state) {
+  Screen s;
+  s.LoadGame();
+  if (auto* ui = game::UIManager::instance.get()) ui->OpenInvestments();
+  s.Frames(90);
+  s.Measure(state, false);
+}
+BENCHMARK(BM_InvestmentsPanelAmbientFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The market panel open and slid into place, the game running: every frame is stepped and
 // drawn, the backdrop scrolls and the prices move every two seconds. A frame on which no price
