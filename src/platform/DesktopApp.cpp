@@ -12,6 +12,7 @@
 #include <random>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include "engine/Culture.h"
 #include "engine/Engine.h"
@@ -117,13 +118,47 @@ int DesktopApp::Run(const LaunchOptions& options) {
       return 1;
   }
 
+  engine::Engine engine;
+  bool ok;
+  if (headless_) {
+    ok = PrepareGame(engine, options, dataDir) && RunLoop(engine, options, false);
+  } else {
+    // What the first frame needs (settings, the store, fonts, the first scene, its first step
+    // and its pictures) is made on a worker while SDL starts and the window opens here, on the
+    // thread SDL wants its video on. Neither touches what the other makes until the join.
+    bool prepared = false;
+    std::thread worker([&] {
+      prepared = PrepareGame(engine, options, dataDir);
+      if (prepared) StepFirstFrame(engine);
+    });
+    std::string windowError;
+    bool opened = OpenWindow(windowError);
+    worker.join();
+    if (!opened) engine::Log::Error(windowError);
+    ok = prepared && opened;
+    if (ok) {
+      AttachWindow(engine);
+      ok = RunLoop(engine, options, true);
+    }
+  }
+  // A game that never showed its window has nothing to say goodbye to.
+  if (ok) engine.Quit();
+  // The scenes go before the textures, the window and the sound they use.
+  engine.scenes().UnloadAll();
+  engine::RewardedAdService::SetCurrent(nullptr);
+  engine.SetAudio(nullptr);
+  audio_ = nullptr;
+  Shutdown();
+  return ok ? 0 : 1;
+}
+
+bool DesktopApp::PrepareGame(engine::Engine& engine, const LaunchOptions& options,
+                             const std::string& dataDir) {
   engine::GameSettings::SetCurrent(engine::GameSettings::FromFile(
       options.settingsFile.empty() ? AssetFile("settings.json") : options.settingsFile));
   engine::RewardedAdService::SetCurrent(std::make_shared<DesktopRewardedAdService>(
       DesktopRewardedAdService::Options::FromSettings(engine::GameSettings::Current()),
       HouseAdPresenter()));
-
-  engine::Engine engine;
   // A player's every run has its own luck; a headless run keeps the engine's fixed seed, so
   // with its fixed frame time it repeats exactly.
   if (!headless_) engine.SetRandom(std::make_unique<engine::SeededRandom>(std::random_device{}()));
@@ -140,21 +175,19 @@ int DesktopApp::Run(const LaunchOptions& options) {
   engine.device().screenWidth = kWindowWidth;
   engine.device().screenHeight = kWindowHeight;
   engine.device().safeArea = {0, 0, kWindowWidth, kWindowHeight};
-  bool ok = headless_ || PrepareScreen(engine);
-  if (ok) {
-    game::RegisterScenes(engine.scenes());
-    engine.scenes().LoadSceneNow(game::FirstScene());
-    ok = RunLoop(engine, options);
-    // A game that never showed its window has nothing to say goodbye to.
-    if (ok) engine.Quit();
-  }
-  // The scenes go before the textures, the window and the sound they use.
-  engine.scenes().UnloadAll();
-  engine::RewardedAdService::SetCurrent(nullptr);
-  engine.SetAudio(nullptr);
-  audio_ = nullptr;
-  Shutdown();
-  return ok ? 0 : 1;
+  if (!headless_ && !PrepareScreen(engine)) return false;
+  game::RegisterScenes(engine.scenes());
+  engine.scenes().LoadSceneNow(game::FirstScene());
+  return true;
+}
+
+void DesktopApp::StepFirstFrame(engine::Engine& engine) {
+  // The frame loop's first frame has nothing to measure either.
+  engine.Step(FrameLoop::kFixedFrameTime);
+  // Its pictures decode on worker threads while the window opens; a painter without a
+  // renderer only starts those decodes.
+  FramePainter(nullptr, *images_, *texts_)
+      .PrepareShown(engine.scenes(), kWindowWidth, kWindowHeight);
 }
 
 bool DesktopApp::PrepareScreen(engine::Engine& engine) {
@@ -179,10 +212,10 @@ bool DesktopApp::PrepareScreen(engine::Engine& engine) {
   return true;
 }
 
-bool DesktopApp::OpenWindow(engine::Engine& engine) {
+bool DesktopApp::OpenWindow(std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    engine::Log::Error(std::string("zentara: cannot start SDL video: ") + SDL_GetError() +
-                       " (use --headless to run without a window)");
+    error = std::string("zentara: cannot start SDL video: ") + SDL_GetError() +
+            " (use --headless to run without a window)";
     return false;
   }
   sdlStarted_ = true;
@@ -191,22 +224,29 @@ bool DesktopApp::OpenWindow(engine::Engine& engine) {
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
       !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-    engine::Log::Error(
-        "zentara: no display to open a window on (use --headless to run without "
-        "a window)");
+    error = "zentara: no display to open a window on (use --headless to run without a window)";
     return false;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_ = std::make_unique<Window>();
-  if (!window_->Open("Zentara", kWindowWidth, kWindowHeight)) return false;
+  if (!window_->Open("Zentara", kWindowWidth, kWindowHeight)) {
+    error = "zentara: no window to show the game in";
+    return false;
+  }
+  return true;
+}
+
+void DesktopApp::AttachWindow(engine::Engine& engine) {
   // Finding a sound device takes about a tenth of a second: it happens beside the first frames.
   audio_->OpenInBackground();
   images_->SetRenderer(window_->renderer());
   texts_->SetRenderer(window_->renderer());
-  SetWindowIcon(images_->directory() + "/coin.svg");
   painter_ = std::make_unique<FramePainter>(window_->renderer(), *images_, *texts_);
   UpdateDeviceFacts(engine);
-  return true;
+  // A window with more pixels than points (high DPI) draws its pictures larger.
+  int w, h;
+  window_->PixelSize(w, h);
+  painter_->PrepareShown(engine.scenes(), w, h);
 }
 
 void DesktopApp::SetWindowIcon(const std::string& svgPath) {
@@ -291,22 +331,8 @@ void DesktopApp::PollEvents(engine::Engine& engine) {
   }
 }
 
-bool DesktopApp::OpenWindowOnFirstFrame(engine::Engine& engine, FrameLoop& loop) {
-  // The first frame's pictures decode on worker threads while SDL starts and the window opens;
-  // a painter without a renderer only starts those decodes.
-  FramePainter(nullptr, *images_, *texts_)
-      .PrepareShown(engine.scenes(), kWindowWidth, kWindowHeight);
-  if (!OpenWindow(engine)) return false;
-  // A window with more pixels than points (high DPI) draws its pictures larger.
-  int w, h;
-  window_->PixelSize(w, h);
-  painter_->PrepareShown(engine.scenes(), w, h);
-  // Opening the window is no game time.
-  loop.Reset();
-  return true;
-}
-
-bool DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
+bool DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options,
+                         bool firstFrameStepped) {
   FrameLoop loop(headless_);
   ReachabilityWatch network(engine::GameSettings::Current().Flag("networkUnreachable", false));
   bool wasBackground = false;
@@ -314,7 +340,7 @@ bool DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
   std::optional<double> gameScreenSince;
   while (true) {
     if (QuitSignals::Received()) engine.RequestQuit();
-    if (window_) PollEvents(engine);
+    if (!headless_) PollEvents(engine);
     // Counted on the game screen: the loading screen before it takes what time it takes.
     if (!gameScreenSince && engine.scenes().activeBuildIndex() == game::kGameScene)
       gameScreenSince = engine.time().time;
@@ -340,12 +366,11 @@ bool DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options) {
 
     network.Refresh(engine.device(), std::chrono::steady_clock::now());
     const int loaded = engine.scenes().loadCount();
-    engine.Step(loop.BeginFrame(Now()));
+    if (!std::exchange(firstFrameStepped, false)) engine.Step(loop.BeginFrame(Now()));
     if (headless_) {
       ReportSceneLoads(engine, loaded, reportedLoads);
       continue;
     }
-    if (!window_ && !OpenWindowOnFirstFrame(engine, loop)) return false;
     DrawFrame(engine);
     ReportSceneLoads(engine, loaded, reportedLoads);
     window_->SetVSync(engine.device().vSyncCount > 0);
@@ -364,6 +389,7 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
     SDL_RenderPresent(window_->renderer());
     if (!presented_) {
       presented_ = true;
+      SetWindowIcon(images_->directory() + "/coin.svg");
       // While the player looks at the first frame, the pictures of panels and windows decode.
       painter_->PrepareHidden(engine.scenes(), w, h);
       // For the start-up measurement of scripts/idle_cpu.sh.

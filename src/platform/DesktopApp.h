@@ -23,7 +23,6 @@ class InputMapper;
 class TtfTextMeasurer;
 class DesktopNotificationService;
 class Audio;
-class FrameLoop;
 
 // The desktop application: creates the engine, opens the save store, loads the first scene and
 // runs the frame loop until the game quits. Windowed, or headless with a fixed frame time.
@@ -45,15 +44,20 @@ class DesktopApp {
   static std::string ResolveDataDir(const LaunchOptions& options);
 
  private:
-  // What the first screen needs before there is a window: fonts, the picture cache, input, the
-  // sound output (not open yet).
+  // Settings, the store, the notifications and the first scene, loaded; with a window to come,
+  // the fonts, picture cache, input and sound output (not open yet) too. False on failure.
+  bool PrepareGame(engine::Engine& engine, const LaunchOptions& options,
+                   const std::string& dataDir);
   bool PrepareScreen(engine::Engine& engine);
-  bool OpenWindow(engine::Engine& engine);
-  // Opens the window once the first frame has been stepped, so that frame's pictures decode
-  // while it opens. False when it cannot open.
-  bool OpenWindowOnFirstFrame(engine::Engine& engine, FrameLoop& loop);
-  // False when the window could not open.
-  bool RunLoop(engine::Engine& engine, const LaunchOptions& options);
+  // Runs the first frame's step and starts decoding its pictures, before there is a window.
+  void StepFirstFrame(engine::Engine& engine);
+  // Starts SDL video and opens the window, touching nothing of the game; false with the reason.
+  bool OpenWindow(std::string& error);
+  // Gives the caches, the painter and the sound the window, and the game the window's facts.
+  void AttachWindow(engine::Engine& engine);
+  // firstFrameStepped: the first frame's step already ran (StepFirstFrame). False when the
+  // window could not be used.
+  bool RunLoop(engine::Engine& engine, const LaunchOptions& options, bool firstFrameStepped);
   // Handles pending window and input events.
   void PollEvents(engine::Engine& engine);
   void UpdateDeviceFacts(engine::Engine& engine);
