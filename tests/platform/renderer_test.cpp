@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -242,6 +243,24 @@ TEST_F(RendererTest, PicturesDecodedAheadAreTakenWhenFirstDrawn) {
   Add(list, Box(0, 0, 200, 200, {1, 1, 1, 1}, "bands"));
   big.Render(list);
   EXPECT_EQ(images.loads(), 1);
+}
+
+// At start the pictures decode before the window and its renderer exist: once the renderer
+// comes, those decodes become its textures, each picture decoded once.
+TEST_F(RendererTest, PicturesDecodedBeforeTheRendererExistsServeItOnceItComes) {
+  SoftwareTarget target(256, 256);
+  platform::ImageCache early(nullptr, ZENTARA_TEST_DIR "/platform");
+  early.Prefetch({{"bands", 200, 200}});
+  EXPECT_TRUE(early.Holds("bands", 200, 200));
+  EXPECT_EQ(early.Get("bands", 200, 200), nullptr) << "no texture without a renderer";
+  early.SetRenderer(target.renderer());
+  SDL_Texture* texture = early.Get("bands", 200, 200);
+  ASSERT_NE(texture, nullptr) << "not taken for missing while there was no renderer";
+  EXPECT_EQ(early.loads(), 1);
+  EXPECT_EQ(early.loadsDecodedAhead(), 1) << "the early decode became the texture";
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(std::max(w, h), 200);
 }
 
 }  // namespace
