@@ -17,14 +17,23 @@ Pool& ThePool() {
   return pool;
 }
 
-}  // namespace
-
-ChildSnapshot::ChildSnapshot(const GameObject& parent) : parent_(&parent) {
+std::vector<GameObject*>* TakeBuffer() {
   Pool& p = ThePool();
   if (p.used == p.buffers.size()) p.buffers.push_back(std::make_unique<std::vector<GameObject*>>());
-  items_ = p.buffers[p.used++].get();
-  items_->clear();
+  std::vector<GameObject*>* items = p.buffers[p.used++].get();
+  items->clear();
+  return items;
+}
+
+}  // namespace
+
+ChildSnapshot::ChildSnapshot(const GameObject& parent) : parent_(&parent), items_(TakeBuffer()) {
   for (const auto& ch : parent.children()) items_->push_back(ch.get());
+}
+
+ChildSnapshot::ChildSnapshot(const GameObject& parent, const std::vector<GameObject*>& items)
+    : parent_(&parent), items_(TakeBuffer()) {
+  items_->assign(items.begin(), items.end());
 }
 
 ChildSnapshot::~ChildSnapshot() {

@@ -16,6 +16,8 @@ class GameObject;
 class ChildSnapshot {
  public:
   explicit ChildSnapshot(const GameObject& parent);
+  // A part of the children, as listed in `items` (in child order).
+  ChildSnapshot(const GameObject& parent, const std::vector<GameObject*>& items);
   ~ChildSnapshot();
   ChildSnapshot(const ChildSnapshot&) = delete;
   ChildSnapshot& operator=(const ChildSnapshot&) = delete;

@@ -35,7 +35,38 @@ void GameObject::TouchSubtree() {
   ++treeEdits_;
   // Every ancestor: a hidden part of the tree may hold the bits clear while those above hold
   // them set.
-  for (GameObject* o = this; o; o = o->parent_) o->idleSteps_ &= 0x0F;
+  for (GameObject* o = this; o; o = o->parent_) {
+    o->idleSteps_ &= 0x0F;
+    if (o->parent_ && !o->listed_) o->parent_->ListBusy(*o);
+  }
+}
+
+void GameObject::ListBusy(GameObject& child) {
+  auto& v = busyChildren_;
+  // New children come last, so the place is nearly always the end.
+  auto at = v.end();
+  while (at != v.begin() && (*(at - 1))->order_ > child.order_) --at;
+  v.insert(at, &child);
+  child.listed_ = true;
+}
+
+void GameObject::UnlistBusy(GameObject& child) {
+  if (!child.listed_) return;
+  child.listed_ = false;
+  auto& v = busyChildren_;
+  if (auto it = std::find(v.begin(), v.end(), &child); it != v.end()) v.erase(it);
+}
+
+void GameObject::AppendChild(std::shared_ptr<GameObject> child) {
+  if (!children_.empty() && children_.back()->order_ == UINT64_MAX) Renumber();
+  child->order_ = children_.empty() ? 0 : children_.back()->order_ + 1;
+  children_.push_back(std::move(child));
+}
+
+void GameObject::Renumber() {
+  for (size_t i = 0; i < children_.size(); ++i) children_[i]->order_ = i;
+  std::sort(busyChildren_.begin(), busyChildren_.end(),
+            [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
 }
 
 void GameObject::OnHierarchyActiveChanged(bool nowActive) {
@@ -75,8 +106,8 @@ void GameObject::OnHierarchyActiveChanged(bool nowActive) {
 GameObject& GameObject::CreateChild(std::string name) {
   auto o = std::make_shared<GameObject>(std::move(name), scene_);
   o->parent_ = this;
-  children_.push_back(o);
-  TouchSubtree();
+  AppendChild(o);
+  o->TouchSubtree();
   return *o;
 }
 
@@ -89,7 +120,7 @@ void GameObject::SetParent(GameObject& newParent) {
   auto keep = shared_from_this();
   if (parent_) parent_->Detach(*this);
   parent_ = &newParent;
-  newParent.children_.push_back(keep);
+  newParent.AppendChild(keep);
   TouchSubtree();
   if (scene_ != newParent.scene_) {
     struct Walk {
@@ -109,6 +140,7 @@ void GameObject::Detach(GameObject& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&](const std::shared_ptr<GameObject>& c) { return c.get() == &child; });
   child.parent_ = nullptr;
+  UnlistBusy(child);
   if (it == children_.end()) return;
   std::shared_ptr<GameObject> keep = std::move(*it);
   children_.erase(it);
@@ -132,6 +164,7 @@ void GameObject::SetSiblingIndex(int index) {
   auto keep = v[from];
   v.erase(v.begin() + from);
   v.insert(v.begin() + to, keep);
+  parent_->Renumber();
 }
 
 void GameObject::SetAsLastSibling() {

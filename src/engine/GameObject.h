@@ -125,6 +125,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // it just passed stayed as it found it.
   void TouchSubtree();
   static inline thread_local uint64_t treeEdits_ = 0;
+  // Children are kept in this order of keys, so a part of them can be walked in child order.
+  void AppendChild(std::shared_ptr<GameObject> child);
+  void Renumber();
+  // The children that may still have frame work below them, in child order; a child left out is
+  // inactive or idle for every step, so the frame walks pass it without touching it.
+  void ListBusy(GameObject& child);
+  void UnlistBusy(GameObject& child);
+  uint64_t order_ = 0;
+  bool listed_ = false;  // in the parent's busyChildren_
+  std::vector<GameObject*> busyChildren_;
   std::vector<std::shared_ptr<GameObject>> children_;
   std::vector<std::shared_ptr<Component>> components_;
 };

@@ -54,15 +54,21 @@ void WalkNode(GameObject& o, const F& f, IdleStep step) {
     WalkNode(ch, f, step);
     if (ch.activeSelf() && !ch.destroyed() && !Scene::IdleFor(ch, whole)) childrenIdle = false;
   };
-  if (o.childCount() == 1) {  // an only child cannot make the walk skip a sibling
-    walked(*o.children()[0]);
-  } else if (o.childCount() > 1) {
-    ChildSnapshot kids(o);
+  // A frame step looks only at the children that may have work below them: the others are
+  // inactive or idle for every step, and whatever wakes them lists them again. A child that a
+  // hook wakes meanwhile waits for the next walk, as one woken behind the walk always did.
+  const bool some = step != kNoStep;
+  const size_t count = some ? Scene::BusyChildren(o).size() : o.childCount();
+  if (count == 1) {  // an only child cannot make the walk skip a sibling
+    walked(some ? *Scene::BusyChildren(o)[0] : *o.children()[0]);
+  } else if (count > 1) {
+    ChildSnapshot kids = some ? ChildSnapshot(o, Scene::BusyChildren(o)) : ChildSnapshot(o);
     for (size_t i = 0; i < kids.size(); ++i) {
       if (GameObject* ch = kids[i]) walked(*ch);
       if (!o.activeSelf() || o.destroyed()) return;
     }
   }
+  if (some) Scene::DropIdleChildren(o);
   // Idle below too, and nothing changed anywhere meanwhile: later walks pass the whole branch.
   if (step != kNoStep && childrenIdle && Scene::IdleFor(o, step) && edits == Scene::TreeEdits())
     Scene::SetIdleFor(o, whole);
@@ -209,7 +215,7 @@ void Scene::Adopt(std::shared_ptr<GameObject> obj) {
   Walk::Set(*obj, this);
   obj->parent_ = root_.get();
   GameObject& adopted = *obj;
-  root_->children_.push_back(std::move(obj));
+  root_->AppendChild(std::move(obj));
   adopted.TouchSubtree();
   startsDue_ = true;
 }
@@ -250,6 +256,15 @@ void Scene::DestroyComponentNow(Component& c, bool wasActive) {
   c.destroyed_ = true;
   c.StopAllRoutines();
   c.CancelInvokes();
+}
+
+void Scene::DropIdleChildren(GameObject& o) {
+  constexpr uint8_t kWholeIdle = (kStarted | kUpdate | kLateUpdate) << 4;
+  std::erase_if(o.busyChildren_, [](GameObject* c) {
+    const bool drop = !c->active_ || c->destroyed_ || (c->idleSteps_ & kWholeIdle) == kWholeIdle;
+    if (drop) c->listed_ = false;
+    return drop;
+  });
 }
 
 void Scene::RemoveComponent(Component& c) {

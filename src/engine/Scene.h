@@ -59,6 +59,12 @@ class Scene {
   static bool IdleFor(const GameObject& o, uint8_t step) { return (o.idleSteps_ & step) != 0; }
   static void SetIdleFor(GameObject& o, uint8_t step) { o.idleSteps_ |= step; }
   static uint64_t TreeEdits() { return GameObject::treeEdits_; }
+  // The children a frame step must look at, in child order; and dropping from them those that
+  // are now inactive or idle for every step.
+  static const std::vector<GameObject*>& BusyChildren(const GameObject& o) {
+    return o.busyChildren_;
+  }
+  static void DropIdleChildren(GameObject& o);
 
   // Removal now: OnDisable and OnDestroy of every woken component, children first out.
   static void DestroyNow(GameObject& obj);

@@ -251,3 +251,56 @@ TEST_F(ObjectModel, AnIdleBranchGetsFramesAgainWhenSomethingInItComesAlive) {
 }
 
 }  // namespace
+
+// Among many idle siblings, the few with frame work still get their Updates in child order,
+// however they were reordered or moved since the walks last saw them.
+TEST_F(ObjectModel, BusyChildrenAmongIdleOnesUpdateInChildOrder) {
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& row, GameObject& other)> change;
+    std::vector<std::string> updates;
+  } cases[] = {
+      {"unchanged", [](GameObject&, GameObject&) {}, {"a:Update", "b:Update", "c:Update"}},
+      {"the last one moved first",
+       [](GameObject& row, GameObject&) { row.Find("c")->SetAsFirstSibling(); },
+       {"c:Update", "a:Update", "b:Update"}},
+      {"the first one moved last",
+       [](GameObject& row, GameObject&) { row.Find("a")->SetAsLastSibling(); },
+       {"b:Update", "c:Update", "a:Update"}},
+      {"one moved to another parent and back to the end",
+       [](GameObject& row, GameObject& other) {
+         GameObject* b = row.Find("b");
+         b->SetParent(other);
+         b->SetParent(row);
+       },
+       {"a:Update", "c:Update", "b:Update"}},
+      {"one switched off and on again",
+       [](GameObject& row, GameObject&) {
+         row.Find("b")->SetActive(false);
+         row.Find("b")->SetActive(true);
+       },
+       {"a:Update", "b:Update", "c:Update"}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject *row = nullptr, *other = nullptr;
+    Load([&](Scene& s) {
+      row = &s.CreateObject("row");
+      other = &s.CreateObject("other");
+      for (int i = 0; i < 30; ++i) {
+        row->CreateChild("idle").AddComponent<Component>();
+        if (i % 10 == 4)
+          Add(row->CreateChild(std::string(1, char('a' + i / 10))), {char('a' + i / 10)});
+      }
+    });
+    for (int i = 0; i < 3; ++i) engine.Step(0.1f);  // the idle rows are known idle by now
+    c.change(*row, *other);
+    journal.clear();
+    engine.Step(0.1f);
+    std::vector<std::string> updates;
+    for (auto& e : journal)
+      if (e.ends_with(":Update")) updates.push_back(e);
+    EXPECT_EQ(updates, c.updates);
+    engine.scenes().UnloadAll();
+  }
+}
