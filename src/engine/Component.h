@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -67,6 +68,9 @@ class Component : public std::enable_shared_from_this<Component> {
   // OnEnable unless it already ran without its OnDisable; and the reverse.
   void CallEnable();
   void CallDisable();
+  // The concrete type, noted when the component is attached (GameObject::As).
+  const std::type_info* type_ = nullptr;
+  size_t typeHash_ = 0;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

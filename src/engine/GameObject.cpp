@@ -200,6 +200,8 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
 
 void GameObject::Attach(std::shared_ptr<Component> c) {
   c->owner_ = this;
+  c->type_ = &typeid(*c);
+  c->typeHash_ = c->type_->hash_code();
   components_.push_back(c);
   idleSteps_ = 0;
   TouchSubtree();

@@ -90,14 +90,29 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   friend class Scene;
   friend class Component;
   friend const bool* detail::DestroyedFlag(const GameObject& o);
-  // A class nothing derives from is matched by its exact type, much cheaper than a cast that
-  // searches the class tree; layout walks ask for rectangles on every object of every frame.
+  // Components are matched by their exact type's hash first, which rules out nearly every
+  // other component without comparing type names; a class that others derive from is cast once
+  // per concrete type met and remembered. Layout walks ask for rectangles on every object of
+  // every frame.
+  template <class T>
+  static size_t TypeHash() {
+    static const size_t h = typeid(T).hash_code();
+    return h;
+  }
   template <class T>
   static T* As(Component* c) {
     if constexpr (std::is_final_v<T>) {
-      return typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+      if (c->type_ == &typeid(T)) return static_cast<T*>(c);
+      return c->typeHash_ == TypeHash<T>() && *c->type_ == typeid(T) ? static_cast<T*>(c) : nullptr;
     } else {
-      return dynamic_cast<T*>(c);
+      struct Memo {
+        const std::type_info* type = nullptr;
+        bool is = false;
+      };
+      static thread_local Memo memo[16];
+      Memo& m = memo[c->typeHash_ % 16];
+      if (m.type != c->type_) m = {c->type_, dynamic_cast<T*>(c) != nullptr};
+      return m.is ? static_cast<T*>(c) : nullptr;
     }
   }
   template <class T>
