@@ -86,6 +86,8 @@ bool RoutineScheduler::Resume(uint32_t slot) {
   h.resume();
   Entry& e = slots_[slot];  // the step may have started routines and moved the slots
   e.running = false;
+  e.resumeAt = h.promise().resumeAt;
+  e.resumeFrame = h.promise().resumeFrame;
   if (h.promise().error) {
     try {
       std::rethrow_exception(h.promise().error);
@@ -156,7 +158,9 @@ void RoutineScheduler::Run(double now, int64_t frame) {
   std::vector<uint64_t> ids = std::move(due_);  // a nested Run (none today) gets its own
   ids.clear();
   ids.swap(order_);  // routines started from here on go to the fresh order_
-  for (uint64_t id : ids) {
+  size_t kept = 0;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    const uint64_t id = ids[i];
     uint32_t slot = Find(id);
     if (slot == kNone) continue;
     Entry& e = slots_[slot];
@@ -165,16 +169,22 @@ void RoutineScheduler::Run(double now, int64_t frame) {
       Finish(slot);
       continue;
     }
-    auto& p = e.handle.promise();
-    if (frame < p.resumeFrame || now < p.resumeAt) continue;
-    if (!Resume(slot)) Finish(slot);
+    // The wait is read from the slot, so a routine still waiting costs no visit to its frame.
+    if (frame < e.resumeFrame || now < e.resumeAt) {
+      ids[kept++] = id;
+      continue;
+    }
+    if (!Resume(slot)) {
+      Finish(slot);
+      continue;
+    }
+    // One stopped by a later step this pass is dropped on the next.
+    ids[kept++] = id;
   }
+  ids.resize(kept);
   // Still alive, in start order, then those started during this pass.
-  started_.swap(order_);
-  for (uint64_t id : ids)
-    if (uint32_t slot = Find(id); slot != kNone && !slots_[slot].stopped) order_.push_back(id);
-  order_.insert(order_.end(), started_.begin(), started_.end());
-  started_.clear();
+  ids.insert(ids.end(), order_.begin(), order_.end());
+  ids.swap(order_);
   due_ = std::move(ids);
 }
 

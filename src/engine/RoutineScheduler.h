@@ -35,6 +35,9 @@ class RoutineScheduler {
     std::weak_ptr<Component> owner;
     const Component* key = nullptr;
     Routine::Handle handle;
+    // The routine's wait, copied from its frame after each step.
+    double resumeAt = 0;
+    int64_t resumeFrame = 0;
     // The owner's other routines.
     uint32_t prevOfOwner = kNone, nextOfOwner = kNone;
   };
@@ -51,9 +54,8 @@ class RoutineScheduler {
   std::vector<Entry> slots_;
   std::vector<uint32_t> freeSlots_;
   std::unordered_map<const Component*, uint32_t> firstOfOwner_;
-  std::vector<uint64_t> order_;    // ids in start order; ended ones are dropped by Run
-  std::vector<uint64_t> due_;      // reused by Run, so a frame does not allocate
-  std::vector<uint64_t> started_;  // likewise
+  std::vector<uint64_t> order_;  // ids in start order; ended ones are dropped by Run
+  std::vector<uint64_t> due_;    // reused by Run, so a frame does not allocate
   size_t live_ = 0;
 };
 
