@@ -159,7 +159,13 @@ void RoutineScheduler::Run(double now, int64_t frame) {
   ids.clear();
   ids.swap(order_);  // routines started from here on go to the fresh order_
   size_t kept = 0;
+  constexpr size_t kAhead = 4;
   for (size_t i = 0; i < ids.size(); ++i) {
+    // Frames lie all over the heap; fetching a few ahead hides the wait for memory when many
+    // small routines run a step each frame.
+    if (i + kAhead < ids.size())
+      if (uint32_t ahead = Find(ids[i + kAhead]); ahead != kNone && slots_[ahead].handle)
+        __builtin_prefetch(slots_[ahead].handle.address());
     const uint64_t id = ids[i];
     uint32_t slot = Find(id);
     if (slot == kNone) continue;
