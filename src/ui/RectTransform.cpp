@@ -90,6 +90,17 @@ void RectTransform::SpaceOf(const GameObject* obj, Affine2& toWorld, Rect& r) {
   SpaceOf(obj->parent(), toWorld, r);
 }
 
+Affine2 RectTransform::LinearOf(const GameObject* obj) {
+  if (!obj) return {};
+  if (auto* rt = obj->GetComponent<RectTransform>()) {
+    if (IsCanvasRoot(*obj)) return {};
+    return LinearOf(obj->parent()) *
+           Affine2::TRS({}, rt->euler_.z, {rt->localScale.x, rt->localScale.y});
+  }
+  if (obj->GetComponent<Canvas>()) return {};
+  return LinearOf(obj->parent());
+}
+
 void RectTransform::NodeSpace(const GameObject& obj, const Affine2& pm, const Rect& pr,
                               bool canvasRoot, Affine2& m, Rect& r) {
   if (canvasRoot) {
@@ -171,9 +182,8 @@ void RectTransform::SetLocalPosition(Vec3 p) {
 
 void RectTransform::Translate(Vec2 d) {
   // The direction turns with the element (and every parent) but the distance is not scaled.
-  Affine2 pm;
-  Rect pr;
-  SpaceOf(gameObject().parent(), pm, pr);
+  // Only directions are mapped: the parents' turns and scales, not where they lie.
+  Affine2 pm = LinearOf(gameObject().parent());
   Affine2 world = pm * Affine2::TRS({}, euler_.z, {1, 1});
   Vec2 wd = world.ApplyVector(d);
   float len = std::sqrt(wd.x * wd.x + wd.y * wd.y);

@@ -91,6 +91,10 @@ class RectTransform final : public engine::Component {
                         engine::Rect& rect);
 
  private:
+  // The turning and scaling part of SpaceOf(obj), worked out the same way but without placing
+  // any rectangle (the offsets are left at zero).
+  static Affine2 LinearOf(const engine::GameObject* obj);
+
   engine::Vec3 euler_{0, 0, 0};
   float localZ_ = 0;
 };

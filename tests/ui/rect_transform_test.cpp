@@ -200,6 +200,16 @@ TEST_F(RectLayout, TranslateMovesAlongTheElementsOwnAxesInCanvasUnits) {
   after = text.TransformPoint({0, 0});
   EXPECT_NEAR(after.x - before.x, -50, 1e-3);
   EXPECT_NEAR(after.y - before.y, 0, 1e-3);
+
+  // A parent turned and squashed turns the axis with it but never shortens the move.
+  text.SetLocalEulerAngles({0, 0, 0});
+  parent.SetLocalEulerAngles({0, 0, -90});
+  parent.localScale = {3, 0.5f, 1};
+  before = text.TransformPoint({0, 0});
+  text.Translate({0, 50});
+  after = text.TransformPoint({0, 0});
+  EXPECT_NEAR(after.x - before.x, 50, 1e-3);
+  EXPECT_NEAR(after.y - before.y, 0, 1e-3);
 }
 
 TEST_F(RectLayout, LocalPositionIsThePivotInParentSpace) {
