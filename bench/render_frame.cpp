@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "PairedFrames.h"
@@ -19,10 +20,13 @@
 #include "game/market/BorsaManager.h"
 #include "game/scenes/Scenes.h"
 #include "platform/FramePainter.h"
+#include "platform/IdlePreparer.h"
 #include "platform/ImageCache.h"
 #include "platform/OffscreenTarget.h"
 #include "platform/TextCache.h"
 #include "platform/TtfTextMeasurer.h"
+#include "ui/Button.h"
+#include "ui/Find.h"
 
 // Rendered frames with SDL's software renderer into a 540 x 960 surface (the window's default
 // size), so they run on any machine, CI included. Only drawing is measured (the logic frame has
@@ -217,64 +221,154 @@ void BM_MarketPanelFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MarketPanelFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-// The first opening of a panel or window in a fresh game: the frames from the tap until it has
-// slid into place, each with its logic step, against a steady frame of the same screen once it
-// is open. No frame of the opening should take longer than one frame time (16.7 ms at 60 Hz).
-void FirstOpening(benchmark::State& state, const std::function<void(game::UIManager&)>& open) {
-  double worstSeconds = 0, steadySeconds = 0, openingSeconds = 0;
-  int64_t steadyFrames = 0, openingFrames = 0;
+// The first opening of a panel or window in a fresh game, run as the desktop game runs: every
+// frame is stepped and drawn, the rest of its 1/60 s goes to the idle preparation of hidden
+// panels and windows, and the next frame waits for its time. Half a second after the game
+// screen is up, the player taps the panel's button (a window is tapped in the capsule menu,
+// which is opened half a second before; its own opening counts too). Measured: the frames from
+// the first tap until the panel has slid into place, each with its logic step, against a steady
+// frame of the same screen once it is open. No frame of the opening should take longer than one
+// frame time (16.7 ms at 60 Hz), nor any frame with its idle work, before it or during it.
+struct Opening {
+  std::vector<std::string> taps;  // button names, in order, half a second apart
+};
+
+bool Tap(engine::Engine& engine, const std::string& name) {
+  engine::Scene* scene = engine.scenes().active();
+  engine::GameObject* o = scene ? ui::FindObjectNamed(scene->root(), name) : nullptr;
+  ui::Button* b = o ? o->GetComponent<ui::Button>() : nullptr;
+  return b && b->Click();
+}
+
+void FirstOpening(benchmark::State& state, const Opening& opening) {
+  using Clock = std::chrono::steady_clock;
+  constexpr double kFrameTime = 1.0 / 60;
+  double worst = 0, worstWithIdle = 0, worstIdleBefore = 0, steadySeconds = 0, openingSeconds = 0;
+  int64_t steadyFrames = 0, openingFrames = 0, worstFrameLabels = 0, openingLabels = 0;
+  int64_t openingPictures = 0, runsAhead = 0, waitingAtTap = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto s = std::make_unique<Screen>();
     s->LoadGame();
-    // As the game does once its first frame is up.
-    s->target.painter().PrepareHidden(s->engine.scenes(), s->target.width(), s->target.height());
-    s->Frames(30);
-    // Half a second of play has passed by now in the game; here no time at all.
-    s->target.images().WaitForPrefetch();
-    game::UIManager* ui = game::UIManager::instance.get();
-    if (!ui) {
-      state.SkipWithError("the game scene has no main screen");
-      return;
-    }
+    platform::IdlePreparer idle(s->target.painter(), s->target.texts());
     state.ResumeTiming();
-    // Lateness is wall time: a frame waits for the decodes it needs.
-    auto frame = [&] {
-      auto t0 = std::chrono::steady_clock::now();
-      s->engine.Step(1.0f / 60);
-      s->target.Paint(s->engine.scenes());
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    // One frame as the game runs it: its own cost, and with its idle work.
+    struct Frame {
+      double seconds, withIdle;
+      int64_t labels;
+      int pictures;
     };
-    open(*ui);
-    for (int i = 0; i < 120; ++i) {  // the panel's slide takes about 110
-      double t = frame();
-      worstSeconds = std::max(worstSeconds, t);
-      openingSeconds += t;
-      ++openingFrames;
+    // `tap`, when given, is the button the player tapped: the frame handles it first.
+    std::string failedTap;
+    auto frame = [&](const std::string* tap = nullptr) {
+      auto t0 = Clock::now();
+      if (tap && !Tap(s->engine, *tap)) failedTap = *tap;
+      int64_t labels = s->target.texts().rasterizations();
+      auto& images = s->target.images();
+      int pictures = images.loads() - images.loadsDecodedAhead();
+      s->engine.Step(static_cast<float>(kFrameTime));
+      s->target.Paint(s->engine.scenes());
+      auto t1 = Clock::now();
+      double deadline = platform::IdlePreparer::Now() +
+                        (kFrameTime - std::chrono::duration<double>(t1 - t0).count());
+      idle.Step(s->engine.scenes(), s->target.width(), s->target.height(), deadline);
+      auto t2 = Clock::now();
+      std::this_thread::sleep_until(t0 + std::chrono::duration<double>(kFrameTime));
+      return Frame{std::chrono::duration<double>(t1 - t0).count(),
+                   std::chrono::duration<double>(t2 - t0).count(),
+                   s->target.texts().rasterizations() - labels,
+                   images.loads() - images.loadsDecodedAhead() - pictures};
+    };
+    auto play = [&](int frames) {
+      for (int i = 0; i < frames; ++i)
+        worstIdleBefore = std::max(worstIdleBefore, frame().withIdle);
+    };
+    play(30);
+    runsAhead += s->target.texts().preparations();
+    waitingAtTap += static_cast<int64_t>(idle.waiting());
+    auto measure = [&](const std::string& tap, int frames) {
+      for (int i = 0; i < frames; ++i) {
+        Frame f = frame(i == 0 ? &tap : nullptr);
+        if (f.seconds > worst) {
+          worst = f.seconds;
+          worstFrameLabels = f.labels;
+        }
+        worstWithIdle = std::max(worstWithIdle, f.withIdle);
+        openingSeconds += f.seconds;
+        openingLabels += f.labels;
+        openingPictures += f.pictures;
+        ++openingFrames;
+      }
+    };
+    for (size_t t = 0; t < opening.taps.size(); ++t) {
+      // The panel's slide takes about 110 frames.
+      measure(opening.taps[t], t + 1 < opening.taps.size() ? 30 : 120);
+      if (!failedTap.empty()) {
+        state.SkipWithError(("no button " + failedTap + " to tap").c_str());
+        return;
+      }
     }
     for (int i = 0; i < 60; ++i) {
-      steadySeconds += frame();
+      steadySeconds += frame().seconds;
       ++steadyFrames;
     }
     state.PauseTiming();
     s.reset();
     state.ResumeTiming();
   }
-  state.counters["worst_opening_frame_ms"] = worstSeconds * 1e3;
+  double n = std::max<double>(1, static_cast<double>(state.iterations()));
+  state.counters["worst_opening_frame_ms"] = worst * 1e3;
   state.counters["opening_frame_ms"] = openingFrames ? openingSeconds / openingFrames * 1e3 : 0;
   state.counters["steady_frame_ms"] = steadyFrames ? steadySeconds / steadyFrames * 1e3 : 0;
-  state.counters["frame_time_ms"] = 1e3 / 60;
-  state.counters["worst_over_frame_time"] = worstSeconds * 60;
+  state.counters["frame_time_ms"] = kFrameTime * 1e3;
+  state.counters["worst_over_frame_time"] = worst / kFrameTime;
+  // The worst frame with the idle work after it, in the opening and in the half second before.
+  state.counters["worst_with_idle_work_ms"] = worstWithIdle * 1e3;
+  state.counters["worst_idle_frame_before_ms"] = worstIdleBefore * 1e3;
+  // What the opening still made in its frames, per opening, and in its worst frame.
+  state.counters["labels_rasterized_in_opening"] = static_cast<double>(openingLabels) / n;
+  state.counters["labels_rasterized_in_worst_frame"] = static_cast<double>(worstFrameLabels);
+  state.counters["pictures_decoded_in_opening"] = static_cast<double>(openingPictures) / n;
+  // Runs rasterized ahead before the tap, and those still waiting then.
+  state.counters["runs_prepared_ahead"] = static_cast<double>(runsAhead) / n;
+  state.counters["runs_waiting_at_tap"] = static_cast<double>(waitingAtTap) / n;
 }
 
+const std::string kCapsule = "SagUstAnaButon";
+
 void BM_FirstOpeningOfStatistics(benchmark::State& state) {
-  FirstOpening(state, [](game::UIManager& ui) { ui.IstatistikPaneliniAcKapat(); });
+  FirstOpening(state, {{kCapsule, "Istatistik"}});
 }
 BENCHMARK(BM_FirstOpeningOfStatistics)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_FirstOpeningOfAchievements(benchmark::State& state) {
+  FirstOpening(state, {{kCapsule, "Basarimlar"}});
+}
+BENCHMARK(BM_FirstOpeningOfAchievements)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstOpeningOfSettings(benchmark::State& state) {
+  FirstOpening(state, {{kCapsule, "Ayarlar"}});
+}
+BENCHMARK(BM_FirstOpeningOfSettings)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_FirstOpeningOfInvestments(benchmark::State& state) {
-  FirstOpening(state, [](game::UIManager& ui) { ui.OpenInvestments(); });
+  FirstOpening(state, {{"NavButon0"}});
 }
 BENCHMARK(BM_FirstOpeningOfInvestments)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstOpeningOfSkills(benchmark::State& state) {
+  FirstOpening(state, {{"NavButon1"}});
+}
+BENCHMARK(BM_FirstOpeningOfSkills)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstOpeningOfMarket(benchmark::State& state) {
+  FirstOpening(state, {{"NavButon2"}});
+}
+BENCHMARK(BM_FirstOpeningOfMarket)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_FirstOpeningOfStore(benchmark::State& state) {
+  FirstOpening(state, {{"NavButon3"}});
+}
+BENCHMARK(BM_FirstOpeningOfStore)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/FramePainter.h"
 #include "platform/HouseAdPresenter.h"
+#include "platform/IdlePreparer.h"
 #include "platform/ImageCache.h"
 #include "platform/InputMapper.h"
 #include "platform/LibnotifyPresenter.h"
@@ -242,6 +243,7 @@ void DesktopApp::AttachWindow(engine::Engine& engine) {
   images_->SetRenderer(window_->renderer());
   texts_->SetRenderer(window_->renderer());
   painter_ = std::make_unique<FramePainter>(window_->renderer(), *images_, *texts_);
+  idle_ = std::make_unique<IdlePreparer>(*painter_, *texts_);
   UpdateDeviceFacts(engine);
   // A window with more pixels than points (high DPI) draws its pictures larger.
   int w, h;
@@ -374,7 +376,14 @@ bool DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options,
     DrawFrame(engine);
     ReportSceneLoads(engine, loaded, reportedLoads);
     window_->SetVSync(engine.device().vSyncCount > 0);
-    SleepUntil(loop.NextFrameAt(engine.device(), window_->RefreshRate()));
+    double next = loop.NextFrameAt(engine.device(), window_->RefreshRate());
+    // What hidden panels and windows will show is made ready in the time left.
+    if (presented_) {
+      int w, h;
+      window_->PixelSize(w, h);
+      idle_->Step(engine.scenes(), w, h, next);
+    }
+    SleepUntil(next);
   }
   return true;
 }
@@ -388,10 +397,10 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
     if (!presented_) window_->Show();
     SDL_RenderPresent(window_->renderer());
     if (!presented_) {
+      // From now on, idle time prepares the panels and windows (RunLoop).
+      // From now on, idle time prepares the panels and windows (RunLoop).
       presented_ = true;
       SetWindowIcon(images_->directory() + "/coin.svg");
-      // While the player looks at the first frame, the pictures of panels and windows decode.
-      painter_->PrepareHidden(engine.scenes(), w, h);
       // For the start-up measurement of scripts/idle_cpu.sh.
       if (std::getenv("ZENTARA_REPORT_FIRST_FRAME"))
         std::fprintf(stderr, "first frame %.3f s after start\n", SecondsSinceProcessStart());
@@ -412,6 +421,7 @@ void DesktopApp::Shutdown() {
   measurer_.reset();
   events_.reset();
   input_.reset();
+  idle_.reset();
   painter_.reset();
   texts_.reset();
   images_.reset();

@@ -17,6 +17,7 @@ namespace platform {
 
 class Window;
 class FramePainter;
+class IdlePreparer;
 class ImageCache;
 class TextCache;
 class InputMapper;
@@ -73,6 +74,7 @@ class DesktopApp {
   std::unique_ptr<ImageCache> images_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<FramePainter> painter_;
+  std::unique_ptr<IdlePreparer> idle_;
   std::unique_ptr<InputMapper> input_;
   std::unique_ptr<TtfTextMeasurer> measurer_;
   std::unique_ptr<ui::EventSystem> events_;

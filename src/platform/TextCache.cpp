@@ -78,35 +78,91 @@ const std::vector<TextCache::RunTexture>& TextCache::Get(const ui::DrawLabel& la
   return e.runs;
 }
 
+bool TextCache::Holds(const ui::DrawLabel& label, const ui::DrawList& list) const {
+  if (auto it = labels_.find(label.labelId); it != labels_.end()) {
+    const LabelEntry& e = it->second;
+    bool held = e.version == label.version && e.runs.size() == label.runCount;
+    for (uint32_t i = 0; held && i < label.runCount; ++i)
+      held = e.runs[i].pixelSize == PixelSizeOf(list.runs[label.firstRun + i].pixelSize);
+    if (held) return true;
+  }
+  for (uint32_t i = 0; i < label.runCount; ++i) {
+    const ui::DrawTextRun& run = list.runs[label.firstRun + i];
+    if (!run.text.empty() &&
+        !prepared_.contains(PreparedKey(run.text, PixelSizeOf(run.pixelSize), run.bold)))
+      return false;
+  }
+  return true;
+}
+
+bool TextCache::Prepare(std::string_view text, float pixelSize, bool bold) {
+  if (text.empty() || !renderer_) return false;
+  int size = PixelSizeOf(pixelSize);
+  key_ = PreparedKey(text, size, bold);
+  auto [it, fresh] = prepared_.try_emplace(key_);
+  PreparedRun& p = it->second;
+  p.lastFrame = frame_;
+  if (!fresh) return false;
+  // A run that cannot be drawn is kept as such, so it is not tried again and again.
+  p.texture = RasterizeRun(text, size, bold, p.width, p.height);
+  ++preparations_;
+  return true;
+}
+
+std::string TextCache::PreparedKey(std::string_view text, int pixelSize, bool bold) {
+  std::string key = std::to_string(pixelSize);
+  key += bold ? 'b' : 'r';
+  key += text;
+  return key;
+}
+
+TextCache::Texture TextCache::RasterizeRun(std::string_view text, int pixelSize, bool bold,
+                                           int& width, int& height) {
+  width = height = 0;
+  if (text.empty() || !renderer_) return nullptr;
+  TTF_Font* font = Font(pixelSize, bold);
+  if (!font) return nullptr;
+  std::string s(text);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!surface) return nullptr;
+  Texture texture(SDL_CreateTextureFromSurface(renderer_, surface), SDL_DestroyTexture);
+  width = surface->w;
+  height = surface->h;
+  SDL_FreeSurface(surface);
+  if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
 void TextCache::Rasterize(const ui::DrawLabel& label, const ui::DrawList& list, LabelEntry& e) {
   Release(e);
   e.version = label.version;
   e.runs.resize(label.runCount);
-  ++rasterizations_;
-  std::string text;
+  e.owned.resize(label.runCount);
+  uint32_t takenAhead = 0;
   for (uint32_t i = 0; i < label.runCount; ++i) {
     const ui::DrawTextRun& run = list.runs[label.firstRun + i];
     RunTexture& out = e.runs[i];
     out.pixelSize = PixelSizeOf(run.pixelSize);
     if (run.text.empty() || !renderer_) continue;
-    TTF_Font* font = Font(out.pixelSize, run.bold);
-    if (!font) continue;
-    text.assign(run.text);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) continue;
-    out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    out.width = surface->w;
-    out.height = surface->h;
-    SDL_FreeSurface(surface);
-    if (out.texture) SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+    key_ = PreparedKey(run.text, out.pixelSize, run.bold);
+    if (auto it = prepared_.find(key_); it != prepared_.end()) {
+      PreparedRun& p = it->second;
+      p.lastFrame = frame_;
+      e.owned[i] = p.texture;
+      out.width = p.width;
+      out.height = p.height;
+      ++takenAhead;
+    } else {
+      e.owned[i] = RasterizeRun(run.text, out.pixelSize, run.bold, out.width, out.height);
+    }
+    out.texture = e.owned[i].get();
   }
+  if (label.runCount == 0 || takenAhead < label.runCount) ++rasterizations_;
 }
 
 void TextCache::Release(LabelEntry& e) {
-  for (auto& r : e.runs)
-    if (r.texture) SDL_DestroyTexture(r.texture);
   e.runs.clear();
+  e.owned.clear();
 }
 
 void TextCache::EndFrame() {
@@ -120,11 +176,14 @@ void TextCache::EndFrame() {
       ++it;
     }
   }
+  // A label holding a texture taken from here keeps it.
+  std::erase_if(prepared_,
+                [this](const auto& p) { return frame_ - p.second.lastFrame > kEvictAfterFrames; });
 }
 
 void TextCache::Clear() {
-  for (auto& [id, e] : labels_) Release(e);
   labels_.clear();
+  prepared_.clear();
 }
 
 }  // namespace platform

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,6 +20,10 @@ namespace platform {
 // Fonts through SDL2_ttf and the rasterized textures of labels, keyed by label id. A label is
 // rasterized again only when its version changes (text, size, style, colour or width) or it is
 // drawn at another pixel size (the window was resized); alpha is applied at draw time.
+//
+// Runs can also be rasterized ahead, by what they show (text, pixel size, weight), for labels
+// not drawn yet: a label drawn later with such a run takes that texture instead of rasterizing,
+// even a label made only then (a row built when its window opens).
 class TextCache {
  public:
   static constexpr const char* kRegularFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -42,25 +48,45 @@ class TextCache {
   };
   // The run textures of a label of `list`, one per run, rasterized when needed.
   const std::vector<RunTexture>& Get(const ui::DrawLabel& label, const ui::DrawList& list);
+  // Whether drawing the label now would rasterize nothing: it is held at its version and sizes,
+  // or each of its runs was rasterized ahead.
+  bool Holds(const ui::DrawLabel& label, const ui::DrawList& list) const;
+  // Rasterizes one run ahead (see above), unless it is held already; returns whether it did.
+  // A run rasterized ahead and not used, nor asked for again, goes after a while.
+  bool Prepare(std::string_view text, float pixelSize, bool bold);
   // Drops the textures of labels that were not drawn for a while; call once per frame.
   void EndFrame();
   void Clear();
   // Textures belong to one renderer: the labels rasterized so far are dropped.
   void SetRenderer(SDL_Renderer* renderer);
 
-  // Labels rasterized so far (a label with several runs counts once).
+  // Labels rasterized so far (a label with several runs counts once); runs rasterized ahead
+  // are not counted here, nor are labels whose runs were all rasterized ahead.
   int64_t rasterizations() const { return rasterizations_; }
+  // Runs rasterized ahead so far, and how many of them are held now.
+  int64_t preparations() const { return preparations_; }
+  size_t preparedRuns() const { return prepared_.size(); }
   size_t cachedLabels() const { return labels_.size(); }
 
   static int PixelSizeOf(float pixelSize);
 
  private:
+  using Texture = std::shared_ptr<SDL_Texture>;
   struct LabelEntry {
     uint64_t version = 0;
     std::vector<RunTexture> runs;
+    std::vector<Texture> owned;  // the textures of runs, shared with prepared_ when taken there
+    int64_t lastFrame = 0;
+  };
+  struct PreparedRun {
+    Texture texture;
+    int width = 0, height = 0;
     int64_t lastFrame = 0;
   };
   void Rasterize(const ui::DrawLabel& label, const ui::DrawList& list, LabelEntry& e);
+  // White glyphs of a run; null for empty text or when it cannot be drawn.
+  Texture RasterizeRun(std::string_view text, int pixelSize, bool bold, int& width, int& height);
+  static std::string PreparedKey(std::string_view text, int pixelSize, bool bold);
   static void Release(LabelEntry& e);
 
   SDL_Renderer* renderer_;
@@ -68,8 +94,11 @@ class TextCache {
   bool ok_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<uint64_t, LabelEntry> labels_;
+  std::unordered_map<std::string, PreparedRun> prepared_;
+  std::string key_;  // scratch for lookups
   int64_t frame_ = 0;
   int64_t rasterizations_ = 0;
+  int64_t preparations_ = 0;
 };
 
 }  // namespace platform

@@ -11,12 +11,19 @@ namespace platform {
 float TtfTextMeasurer::Width(std::string_view text, float fontSize, bool bold) const {
   if (text.empty() || !(fontSize > 0)) return 0;
   int size = TextCache::PixelSizeOf(fontSize);
-  TTF_Font* font = fonts_.Font(size, bold);
-  if (!font) return ui::ApproximateTextMeasurer().Width(text, fontSize, bold);
-  std::string copy(text);
-  int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, copy.c_str(), &w, &h) != 0) return 0;
-  return static_cast<float>(w) * fontSize / static_cast<float>(size);
+  key_ = std::to_string(size);
+  key_ += bold ? 'b' : 'r';
+  key_ += text;
+  auto it = widths_.find(key_);
+  if (it == widths_.end()) {
+    TTF_Font* font = fonts_.Font(size, bold);
+    if (!font) return ui::ApproximateTextMeasurer().Width(text, fontSize, bold);
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, key_.c_str() + key_.size() - text.size(), &w, &h) != 0) w = 0;
+    if (widths_.size() >= kMaxKeptWidths) widths_.clear();
+    it = widths_.emplace(key_, w).first;
+  }
+  return static_cast<float>(it->second) * fontSize / static_cast<float>(size);
 }
 
 float TtfTextMeasurer::LineHeight(float fontSize, bool bold) const {

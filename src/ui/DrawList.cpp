@@ -57,8 +57,14 @@ struct Builder {
   const Canvas& canvas;
   float scale;
   Vec2 origin;
-  // Hidden objects and see-through ones too, pictures only (BuildHiddenPictures).
+  // Hidden objects and see-through ones too: their pictures (BuildHiddenPictures), or the labels
+  // that are not drawn now (BuildHiddenLabels).
+  enum class Hidden : uint8_t { No, Pictures, Labels };
+  Hidden hidden = Hidden::No;
   bool everything = false;
+  // Labels that may still be laid out in this walk (Hidden::Labels); those past it are left out.
+  int* layoutsLeft = nullptr;
+  bool leftOut = false;
 
   Vec2 ToScreen(Vec2 w) const {
     return {origin.x + w.x * scale, origin.y + (Canvas::kReferenceSize.y - w.y) * scale};
@@ -219,6 +225,7 @@ struct Builder {
   void EmitLabel(Label& label, const Affine2& m, const Rect& r, float alpha, const ClipRect& clip) {
     label.EnsureLayout({r.width, r.height});
     float a = engine::Clamp01(label.color().a * label.tint().a * alpha);
+    if (everything) a = 1;
     if (a <= 0 || label.runs().empty()) return;
     out.commands.push_back({DrawCommand::Kind::Label, uint32_t(out.labels.size())});
     DrawLabel& d = out.labels.emplace_back();
@@ -283,7 +290,7 @@ struct Builder {
   }
 
   void Walk(const GameObject& o, const Affine2& pm, const Rect& pr, bool root, float alpha,
-            ClipRect clip) {
+            ClipRect clip, bool shown = true) {
     if (o.destroyed() || (!o.activeSelf() && !everything)) return;
     // One pass over the components sorts out what this object is; exact type checks are much
     // cheaper than a chain of failing dynamic_casts on every object of every frame.
@@ -307,6 +314,7 @@ struct Builder {
         if (static_cast<const InputField*>(c)->focused()) field = static_cast<const InputField*>(c);
       }
     }
+    shown = shown && o.activeSelf() && alpha > 0;
     if (everything) alpha = 1;
     if (alpha <= 0) return;
     Affine2 m;
@@ -328,17 +336,30 @@ struct Builder {
         engine::Component* c = comp.get();
         if (!c->enabled()) continue;
         const std::type_info& t = typeid(*c);
-        if (t == typeid(Image))
+        if (hidden == Hidden::Labels) {
+          if (t == typeid(Label)) {
+            auto& label = *static_cast<Label*>(c);
+            if (shown && label.color().a * label.tint().a > 0) continue;
+            if (layoutsLeft && !label.LaidOutFor({r.width, r.height})) {
+              if (*layoutsLeft <= 0) {
+                leftOut = true;
+                continue;
+              }
+              --*layoutsLeft;
+            }
+            EmitLabel(label, m, r, alpha, clip);
+          }
+        } else if (t == typeid(Image)) {
           EmitImage(*static_cast<Image*>(c), m, r, alpha, clip);
-        else if (everything)
+        } else if (everything) {
           continue;
-        else if (t == typeid(Label))
+        } else if (t == typeid(Label))
           EmitLabel(*static_cast<Label*>(c), m, r, alpha, clip);
         else if (t == typeid(RawImage))
           EmitRaw(*static_cast<RawImage*>(c), m, r, alpha, clip);
       }
     }
-    for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, childClip);
+    for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, childClip, shown);
     if (field && !everything) EmitCaret(*field, alpha, childClip);
   }
 
@@ -368,14 +389,31 @@ void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& 
   b.Walk(root, Affine2{}, Rect{}, true, 1, ClipRect{});
 }
 
-void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
+namespace {
+
+bool BuildHidden(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
+                 Builder::Hidden what, int* layouts) {
   canvas.SetScreenSize(windowWidth, windowHeight);
   Builder b{out, canvas, canvas.scaleFactor(), canvas.screenOrigin()};
+  b.hidden = what;
   b.everything = true;
+  b.layoutsLeft = layouts;
   Vec2 ext = canvas.screenExtent();
   out.canvasArea = {true, b.origin.x, b.origin.y, ext.x, ext.y};
   out.scaleFactor = b.scale;
   b.Walk(canvas.gameObject(), Affine2{}, Rect{}, true, 1, ClipRect{});
+  return !b.leftOut;
+}
+
+}  // namespace
+
+void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
+  BuildHidden(canvas, windowWidth, windowHeight, out, Builder::Hidden::Pictures, nullptr);
+}
+
+bool BuildHiddenLabels(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
+                       int& layouts) {
+  return BuildHidden(canvas, windowWidth, windowHeight, out, Builder::Hidden::Labels, &layouts);
 }
 
 }  // namespace ui

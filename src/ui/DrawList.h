@@ -132,5 +132,11 @@ void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& 
 // The pictures of the canvas as if every object of it were shown (hidden panels and windows,
 // see-through ones), at the size they have now: quads only, for a backend to decode ahead.
 void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out);
+// The labels of the canvas that are not drawn now (in hidden panels and windows, see-through
+// ones) as they would be drawn if shown, laid out: for a backend to rasterize ahead. Their
+// alpha reads 1. Laying a text out costs; at most `layouts` labels are laid out here (it counts
+// down), those past it are left out and the result is false.
+bool BuildHiddenLabels(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
+                       int& layouts);
 
 }  // namespace ui

@@ -89,10 +89,13 @@ void Label::ForceLayout() {
   EnsureLayout(rt ? rt->size() : Vec2{0, 0});
 }
 
+bool Label::LaidOutFor(Vec2 rectSize) const {
+  return !dirty_ && rectSize == laidSize_ && colorStamp() == laidColorStamp_ &&
+         TextMeasurer::generation() == laidMeasurer_;
+}
+
 void Label::EnsureLayout(Vec2 rectSize) {
-  if (!dirty_ && rectSize == laidSize_ && colorStamp() == laidColorStamp_ &&
-      TextMeasurer::generation() == laidMeasurer_)
-    return;
+  if (LaidOutFor(rectSize)) return;
   Build(rectSize);
   dirty_ = false;
   laidSize_ = rectSize;

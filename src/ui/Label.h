@@ -59,6 +59,8 @@ class Label final : public Graphic {
   void ForceLayout();
   // Lays the text out for a rectangle of this size unless the cached layout still holds.
   void EnsureLayout(engine::Vec2 rectSize);
+  // Whether the cached layout holds for a rectangle of this size (EnsureLayout would do nothing).
+  bool LaidOutFor(engine::Vec2 rectSize) const;
 
   const std::vector<Run>& runs() const { return runs_; }
   std::string_view RunText(const Run& r) const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -19,9 +20,11 @@
 #include "game/store/HouseAd.h"
 #include "game/store/StoreManager.h"
 #include "platform/FramePainter.h"
+#include "platform/IdlePreparer.h"
 #include "platform/ImageCache.h"
 #include "platform/TtfTextMeasurer.h"
 #include "render_support.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Find.h"
 #include "ui/Label.h"
@@ -450,6 +453,52 @@ TEST_F(GameScreen, TheSettingsWindowShowsItsSwitchesAndPanelsReadably) {
   s->SifirlamaPaneliniAc();
   Frames(2);
   Keep("settings_reset");
+}
+
+// Tapped as a player does, once idle time has prepared the hidden panels and windows: the
+// frames of a first opening rasterize no label, with the window's rows built at the tap too.
+TEST_F(GameScreen, FirstOpeningsFindTheirLabelsPreparedAhead) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> taps;  // in order
+  };
+  const std::vector<Case> cases = {
+      {"statistics", {"SagUstAnaButon", "Istatistik"}},
+      {"achievements", {"SagUstAnaButon", "Basarimlar"}},
+      {"settings", {"SagUstAnaButon", "Ayarlar"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine.scenes().LoadSceneNow(game::kGameScene);
+    target.texts().Clear();
+    // Half a second in, inside a second of play, so that the company's age shows the same
+    // all along.
+    Frames(2);
+    if (auto* money = game::MoneyManager::instance.get()) money->toplamOyunSuresi = 100.2;
+    Frames(28);
+    platform::IdlePreparer idle(target.painter(), target.texts());
+    // Until a look that began after the last tap has prepared all it found.
+    auto prepare = [&] {
+      int looks = idle.lookedAt();
+      auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+      do {
+        idle.Step(engine.scenes(), target.width(), target.height(),
+                  platform::IdlePreparer::Now() + 1);
+      } while (!(idle.done() && idle.lookedAt() > looks) &&
+               std::chrono::steady_clock::now() < giveUp);
+      return idle.done();
+    };
+    for (const std::string& name : c.taps) {
+      ASSERT_TRUE(prepare());
+      engine::GameObject* o = ui::FindObjectNamed(engine.scenes().active()->root(), name);
+      ui::Button* button = o ? o->GetComponent<ui::Button>() : nullptr;
+      ASSERT_NE(button, nullptr) << name;
+      int64_t before = target.texts().rasterizations();
+      ASSERT_TRUE(button->Click()) << name;
+      Frames(10);
+      EXPECT_EQ(target.texts().rasterizations() - before, 0) << "after tapping " << name;
+    }
+  }
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "platform/IdlePreparer.h"
 #include "platform/TtfTextMeasurer.h"
 #include "render_support.h"
 #include "ui/Canvas.h"
@@ -206,6 +209,103 @@ TEST_F(UiRenderTest, SteadyFramesRasterizeNoLabelAgain) {
   EXPECT_EQ(rasterized() - before, 3);
   Frame(1080, 1920);
   EXPECT_EQ(rasterized() - before, 3);
+}
+
+TEST_F(UiRenderTest, RunsRasterizedAheadServeLabelsMadeLater) {
+  ASSERT_TRUE(target.texts().ok());
+  platform::TextCache& texts = target.texts();
+  // Font size 48 on a half-size window: 24 pixels.
+  EXPECT_TRUE(texts.Prepare("Toplam Kazanç", 24, false));
+  EXPECT_FALSE(texts.Prepare("Toplam Kazanç", 24, false)) << "held already";
+  EXPECT_TRUE(texts.Prepare("Toplam Kazanç", 24, true)) << "bold is another run";
+  EXPECT_TRUE(texts.Prepare("Gelir", 24, false));
+  EXPECT_EQ(texts.preparations(), 3);
+
+  // A label made only now, showing a run held ahead, draws without rasterizing.
+  ui::Label& made = MakeLabel("Made", {0, 300}, "Toplam Kazanç");
+  Frame();
+  EXPECT_EQ(rasterized(), 0);
+  Pixel ink{255, 255, 255, 255};
+  int drawn = target.Count(0, 0, 540, 480, ink, 60);
+  EXPECT_GT(drawn, 50);
+  // The same as its own rasterization would have drawn.
+  texts.Clear();
+  Frame();
+  EXPECT_EQ(rasterized(), 1);
+  EXPECT_EQ(target.Count(0, 0, 540, 480, ink, 60), drawn);
+
+  struct Case {
+    const char* what;
+    std::string text;
+    float fontSize;
+    int64_t rasterized;
+  };
+  const std::vector<Case> cases = {
+      {"held run", "Gelir", 48, 0},
+      {"other size", "Gelir", 40, 1},
+      {"one of two runs held", "Gelir <b>Toplam</b>", 48, 1},
+  };
+  texts.Clear();
+  texts.Prepare("Gelir", 24, false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int64_t before = rasterized();
+    made.SetText(c.text);
+    made.SetFontSize(c.fontSize);
+    Frame();
+    EXPECT_EQ(rasterized() - before, c.rasterized);
+  }
+
+  // Runs nobody took, nor asked for again, go after a while; a label that took one keeps it.
+  texts.Clear();
+  texts.Prepare("Gelir", 24, false);
+  texts.Prepare("Unused", 24, false);
+  made.SetText("Gelir");
+  made.SetFontSize(48);
+  Frame();
+  int64_t before = rasterized();
+  for (int i = 0; i < 700; ++i) Frame();
+  EXPECT_EQ(texts.preparedRuns(), 0u);
+  EXPECT_EQ(rasterized(), before);
+  EXPECT_GT(target.Count(0, 0, 540, 480, ink, 60), 20) << "the taken run is still drawn";
+  EXPECT_TRUE(texts.Prepare("Unused", 24, false));
+}
+
+TEST_F(UiRenderTest, IdleStepsPrepareHiddenLabelsSoTheirFirstShowingRasterizesNothing) {
+  ASSERT_TRUE(target.texts().ok());
+  MakeLabel("Shown", {0, 600}, "Nakit");
+  auto& panel = Element("Panel", {0, 0}, {1080, 1920});
+  panel.SetActive(false);
+  MakeLabel("Title", {0, 300}, "İSTATİSTİKLER", &panel);
+  ui::Label& value = MakeLabel("Value", {0, 0}, "Toplam <b>Tıklama</b>", &panel);
+  MakeLabel("Empty", {0, -300}, "", &panel);
+  Frame();
+  const int64_t shownOnly = rasterized();
+
+  platform::IdlePreparer idle(target.painter(), target.texts());
+  auto stepUntil = [&](const std::function<bool()>& ready) {
+    // No time left before the next frame in any step: each still gets some work done.
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ready() && std::chrono::steady_clock::now() < giveUp)
+      idle.Step(engine.scenes(), 540, 960, platform::IdlePreparer::Now());
+    return ready();
+  };
+  ASSERT_TRUE(stepUntil([&] { return idle.done(); }));
+  EXPECT_EQ(target.texts().preparations(), 3) << "the title, and the two runs of the value";
+  EXPECT_EQ(rasterized(), shownOnly) << "shown labels are not prepared again";
+
+  panel.SetActive(true);
+  Frame();
+  EXPECT_EQ(rasterized(), shownOnly);
+
+  // A text changed while hidden is prepared at a later look.
+  panel.SetActive(false);
+  Frame();
+  value.SetText("Toplam Tıklama: 12");
+  ASSERT_TRUE(stepUntil([&] { return target.texts().preparations() == 4 && idle.done(); }));
+  panel.SetActive(true);
+  Frame();
+  EXPECT_EQ(rasterized(), shownOnly);
 }
 
 TEST_F(UiRenderTest, FilledImagesShowTheirShare) {

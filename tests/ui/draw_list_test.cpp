@@ -269,3 +269,49 @@ TEST_F(Drawing, AFocusedFieldDrawsItsCaret) {
 }
 
 }  // namespace
+
+TEST_F(Drawing, HiddenLabelsAreTheOnesNotDrawnNowLaidOutAsIfShown) {
+  auto text = [&](engine::GameObject& parent, const std::string& name) -> ui::Label& {
+    auto& label = Element(parent, name, {0, 0}, {400, 60}).gameObject().AddComponent<ui::Label>();
+    label.SetFontSize(20);
+    label.SetText(name);
+    return label;
+  };
+  text(root(), "shown");
+  auto& closed = Element(root(), "closedPanel", {0, 0}, {500, 500}).gameObject();
+  closed.SetActive(false);
+  auto& inner = Element(closed, "inner", {0, 0}, {500, 500}).gameObject();
+  text(inner, "inClosedPanel");
+  auto& faded = Element(root(), "fadedPanel", {0, 0}, {500, 500}).gameObject();
+  faded.AddComponent<ui::CanvasGroup>().alpha = 0;
+  text(faded, "inFadedPanel");
+  text(root(), "clearText").SetColor({1, 1, 1, 0});
+
+  list.Clear();
+  int layouts = 100;
+  EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"inClosedPanel", "inFadedPanel", "clearText"}));
+  EXPECT_EQ(layouts, 97) << "one layout for each of them";
+  for (const auto& l : list.labels) EXPECT_EQ(l.alpha, 1);
+  EXPECT_FLOAT_EQ(list.runs[0].pixelSize, 10) << "at the size it would be drawn";
+  EXPECT_TRUE(list.quads.empty());
+
+  // Nothing to lay out again: none counts.
+  list.Clear();
+  layouts = 100;
+  EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts));
+  EXPECT_EQ(layouts, 100);
+
+  // Past its share of layouts, a walk leaves the rest for the next one.
+  text(inner, "newRow1");
+  text(inner, "newRow2");
+  list.Clear();
+  layouts = 1;
+  EXPECT_FALSE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts));
+  EXPECT_EQ(Order(),
+            (std::vector<std::string>{"inClosedPanel", "newRow1", "inFadedPanel", "clearText"}));
+  list.Clear();
+  layouts = 1;
+  EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts));
+  EXPECT_EQ(list.labels.size(), 5u);
+}

@@ -29,6 +29,9 @@ void StatisticsManager::Awake() {
 void StatisticsManager::Start() {
   if (data.zentaraKurulusTarihi.empty())
     data.zentaraKurulusTarihi = KurulusTarihiFormatla(engine::DateTime::Now().ticks);
+  // Built now too, while the window is closed, so that the texts its first opening shows are
+  // laid out and rasterized ahead; the opening builds them again with the record of its moment.
+  IstatistikPaneliniAc();
 }
 
 void StatisticsManager::Update() {
