@@ -147,7 +147,9 @@ class UIManager : public engine::Component {
   void SetStatText(const engine::Ref<ui::Label>& hedefMetin, const std::string& gosterilecekYazi);
   void IstatistikGorselAyarla(const engine::Ref<ui::Label>& hedefMetinObjesi);
   void TiklamaSatiriniGuncelle();
-  void YatirimSatirlariniGuncelle(YatirimManager* ym, MoneyManager* mm);
+  // Only while the list is shown, unless `kapaliyken`.
+  void YatirimSatirlariniGuncelle(YatirimManager* ym, MoneyManager* mm, bool kapaliyken = false);
+  void KapaliPanelSatirlariniHazirla();
 
   void TogglePanel(int32_t index, const std::string& baslik);
   engine::Routine KapsulAcilisAnimasyonu(bool acilis);
@@ -168,6 +170,7 @@ class UIManager : public engine::Component {
   engine::RoutineHandle durumMesajiCoroutine;
   float uiGuncellemeZamanlayicisi = 0;
   float uiGuncellemeAraligi = 0.1f;
+  double kapaliSatirlarSonraki = 0;  // game time of the next refresh of closed panels' rows
   std::array<std::string, 8> hedefIsimleri{"Ogrenci Kredisi", "Banka Borcu",    "Araba Taksiti",
                                            "Villa Ipotegi",   "Zentara Zarari", "Ulke Borcu",
                                            "Dunya Borcu",     "Galaktik Vergi"};

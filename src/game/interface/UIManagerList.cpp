@@ -51,9 +51,9 @@ void UIManager::ButonlariGuncelle() {
     if (BorsaManager* bm = BorsaManager::instance.get()) bm->BorsaButonlariniGuncelle();
 }
 
-void UIManager::YatirimSatirlariniGuncelle(YatirimManager* ym, MoneyManager* mm) {
+void UIManager::YatirimSatirlariniGuncelle(YatirimManager* ym, MoneyManager* mm, bool kapaliyken) {
   engine::GameObject* parent = yatirimListesiParent.get();
-  if (!parent || !parent->activeInHierarchy()) return;
+  if (!parent || (!parent->activeInHierarchy() && !kapaliyken)) return;
   const double m = mm->ToplamNetCarpan();
 
   for (size_t i = 0; i < ym->yatirimlar.size(); ++i) {

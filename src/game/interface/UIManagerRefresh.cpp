@@ -151,6 +151,7 @@ void UIManager::EkraniGuncelle() {
   Yaz(ustPanelSirketYasiYazisi, SirketYasiUstPanel(mm->toplamOyunSuresi));
 
   if (PanelAcikMi()) ButonlariGuncelle();
+  KapaliPanelSatirlariniHazirla();
   if (popUpAcikMi) IstatistikPaneliniGuncelle();
 
   TiklamaSatiriniGuncelle();

@@ -53,7 +53,8 @@ class BorsaManager : public engine::Component {
 
   // The market list rows.
   void BorsaListesiniOlustur();
-  void BorsaButonlariniGuncelle();
+  // Only while the list is shown, unless `kapaliyken`.
+  void BorsaButonlariniGuncelle(bool kapaliyken = false);
 
   // How many units one trade moves in the buy-quantity mode: a buy passes the unit price and
   // the cash, a sale 0 and the owned amount (a price of 0 means anaPara already counts units).

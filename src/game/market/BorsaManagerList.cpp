@@ -60,9 +60,9 @@ void BorsaManager::BorsaListesiniOlustur() {
   BorsaButonlariniGuncelle();
 }
 
-void BorsaManager::BorsaButonlariniGuncelle() {
+void BorsaManager::BorsaButonlariniGuncelle(bool kapaliyken) {
   engine::GameObject* parent = borsaListesiParent.get();
-  if (!parent || !parent->activeInHierarchy()) return;
+  if (!parent || (!parent->activeInHierarchy() && !kapaliyken)) return;
   MoneyManager* mm = MoneyManager::instance.get();
   const double nakit = mm ? mm->nakit : 0;
   const engine::Culture& culture = engine::Culture::current();
