@@ -41,13 +41,21 @@ float RimOf(const ui::DrawLabel& label) {
   return label.outlineWidth > 0 ? std::max(1.0f, label.outlineWidth * label.scaleY) : 0;
 }
 
-// Hash of the bytes of what decides a command's pixels.
+// Hash of the bytes of what decides a command's pixels (types without padding), eight at a time.
 struct Look {
   uint64_t h = 1469598103934665603ull;
   template <class T>
   void Add(const T& v) {
     const auto* p = reinterpret_cast<const unsigned char*>(&v);
-    for (size_t i = 0; i < sizeof(T); ++i) h = (h ^ p[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= sizeof(T); i += 8) Mix(p + i, 8);
+    if (i < sizeof(T)) Mix(p + i, sizeof(T) - i);
+  }
+  void Mix(const unsigned char* p, size_t n) {
+    uint64_t w = 0;
+    std::memcpy(&w, p, n);
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
   }
 };
 

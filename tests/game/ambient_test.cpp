@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -133,11 +134,16 @@ TEST_F(AmbientFixture, NeonGlowSwingsItsAlphaBetweenItsLimitsKeepingItsColour) {
   };
   Load();
   float lowest = 1, highest = 0;
+  // In even steps: never further from the smooth swing than half a step, and only the
+  // step's values, so the frames between two steps draw nothing new.
+  const float step = 0.5f / game::NeonNefesEffect::kBrightnessSteps;
+  std::set<float> values;
   for (int i = 0; i < 60 * 9; ++i) {
     engine.Step(kDt);
     const float s = static_cast<float>(engine::Time::time());
     const engine::Color c = image->color();
-    EXPECT_NEAR(c.a, 0.1f + 0.5f * (std::sin(s * 1.5f) + 1) * 0.5f, 1e-5f);
+    EXPECT_NEAR(c.a, 0.1f + 0.5f * (std::sin(s * 1.5f) + 1) * 0.5f, step / 2 + 1e-5f);
+    values.insert(c.a);
     EXPECT_EQ(c.r, 0.2f);
     EXPECT_EQ(c.g, 0.4f);
     EXPECT_EQ(c.b, 0.6f);
@@ -147,6 +153,7 @@ TEST_F(AmbientFixture, NeonGlowSwingsItsAlphaBetweenItsLimitsKeepingItsColour) {
   // Two periods of 4.19 s reach both limits.
   EXPECT_NEAR(lowest, 0.1f, 1e-3f);
   EXPECT_NEAR(highest, 0.6f, 1e-3f);
+  EXPECT_LE(values.size(), size_t(game::NeonNefesEffect::kBrightnessSteps + 1));
 }
 
 TEST_F(AmbientFixture, NeonGlowWithoutAnImageDoesNothing) {

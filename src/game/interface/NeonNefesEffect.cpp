@@ -19,10 +19,12 @@ void NeonNefesEffect::Update() {
   ui::Image* image = neonGorsel.get();
   if (!image) return;  // no glow to breathe
   const float s = static_cast<float>(engine::Time::time());
-  const float t = engine::Clamp01((std::sin(s * isikHizi) + 1) * 0.5f);
+  float t = engine::Clamp01((std::sin(s * isikHizi) + 1) * 0.5f);
+  t = std::round(t * kBrightnessSteps) / kBrightnessSteps;
   engine::Color c = baslangicRengi;
   c.a = minParlaklik + (maxParlaklik - minParlaklik) * t;
-  image->SetColor(c);
+  const engine::Color now = image->color();
+  if (now.r != c.r || now.g != c.g || now.b != c.b || now.a != c.a) image->SetColor(c);
 }
 
 }  // namespace game

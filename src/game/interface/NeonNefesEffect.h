@@ -11,6 +11,7 @@ class Image;
 namespace game {
 
 // A glow that breathes: the image on the same object swings its alpha between two limits.
+// Its colour is set only when the alpha reaches another step, so frames in between are still.
 class NeonNefesEffect : public engine::Component {
  public:
   // Radians per second.
@@ -18,6 +19,9 @@ class NeonNefesEffect : public engine::Component {
   // Alpha limits, 0 .. 1.
   float minParlaklik = 0.1f;
   float maxParlaklik = 0.6f;
+  // The swing between the limits in this many even steps: each step repaints the glow and all
+  // under and over it, and steps this fine cannot be told from a smooth swing.
+  static constexpr int kBrightnessSteps = 32;
 
   void Start() override;
   void Update() override;
