@@ -3,9 +3,9 @@
 #
 #   scripts/idle_cpu.sh [BUILD_DIR] [SECONDS]      (defaults: build, 10)
 #
-# Runs the game (main screen, nobody touching it) and bench_render_bare_window (an empty
-# 540 x 960 window presented 60 times a second) one after the other, with SDL's software renderer
-# and with its default one, and prints each one's CPU share over SECONDS after a warm-up, their
+# Runs the game (main screen once the splash screen has gone, nobody touching it) and
+# bench_render_bare_window (an empty 540 x 960 window presented 60 times a second) one after the
+# other, with SDL's software renderer and with its default one, and prints each one's CPU share over SECONDS after a warm-up, their
 # ratio, and how long after its start each presented its first frame. Starts Xvfb when no
 # display is set.
 set -euo pipefail
@@ -40,12 +40,16 @@ data=$(mktemp -d)
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 hz=$(getconf CLK_TCK)
 
-# Prints "<cpu percent> <first frame seconds>" for a command.
+# Prints "<cpu percent> <first frame seconds>" for a command. With READY set, the warm-up starts
+# once that text is in its output (the game's main screen is up, past the splash screen).
 measure() {
   local log
   log=$(mktemp)
   ZENTARA_REPORT_FIRST_FRAME=1 "$@" >"$log" 2>&1 &
   local pid=$!
+  if [[ -n ${READY:-} ]]; then
+    for _ in $(seq 300); do grep -q "$READY" "$log" && break; sleep 0.1; done
+  fi
   sleep "$warmup"
   local t0
   t0=$(ticks "$pid")
@@ -63,7 +67,7 @@ measure() {
 
 for driver in software default; do
   if [[ $driver == software ]]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
-  read -r game_cpu game_first < <(measure "$game" --data-dir "$data")
+  read -r game_cpu game_first < <(READY="scene Game" measure "$game" --data-dir "$data")
   read -r bare_cpu bare_first < <(measure "$bare" --seconds $((warmup + seconds + 5)))
   awk -v d="$driver" -v g="$game_cpu" -v b="$bare_cpu" -v gf="$game_first" -v bf="$bare_first" 'BEGIN {
     r = (b > 0) ? sprintf("%.2f", g / b) : "-"

@@ -20,7 +20,9 @@ float FrameLoop::BeginFrame(double now) {
 
 double FrameLoop::MinFrameInterval(const engine::Device& device, int refreshRate) {
   if (refreshRate <= 0) refreshRate = kDefaultRefreshRate;
-  double interval = 0;
+  // Uncapped still waits for the display: a frame it cannot show is only heat, and a still
+  // screen presents nothing that could pace the loop.
+  double interval = 1.0 / refreshRate;
   if (device.targetFrameRate > 0) interval = 1.0 / device.targetFrameRate;
   // Vsync paces the present call where the driver honours it; this keeps the same pace where it
   // does not (software renderer, virtual displays).

@@ -25,7 +25,8 @@ class FrameLoop {
   // (Device::targetFrameRate as a cap, Device::vSyncCount blanks per frame). A value at or
   // before the current time means "at once".
   double NextFrameAt(const engine::Device& device, int refreshRate);
-  // Shortest time between two frames; 0 means uncapped.
+  // Shortest time between two frames: the game's cap and the blanks it waits for; without a
+  // cap, one refresh of the display.
   static double MinFrameInterval(const engine::Device& device, int refreshRate);
   // Forgets the last frame, so the first frame after a pause does not count the pause.
   void Reset() { started_ = false; }

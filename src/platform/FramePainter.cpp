@@ -59,6 +59,8 @@ bool FramePainter::EnsureFrame(int width, int height) {
     return false;
   }
   SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  // Copied to the window pixel for pixel: no filtering to pay for.
+  SDL_SetTextureScaleMode(frame_, SDL_ScaleModeNearest);
   frameWidth_ = width;
   frameHeight_ = height;
   tracker_.Invalidate();

@@ -37,7 +37,8 @@ TEST(FrameLoop, MinimumIntervalFollowsFrameRateAndVsync) {
     double interval;
   };
   const Row rows[] = {
-      {-1, 0, 60, 0},           // uncapped
+      {-1, 0, 60, 1.0 / 60},    // uncapped: no faster than the display
+      {-1, 0, 144, 1.0 / 144},  //
       {60, 0, 144, 1.0 / 60},   // cap only
       {-1, 1, 144, 1.0 / 144},  // every blank
       {-1, 2, 60, 2.0 / 60},    // every second blank
