@@ -42,6 +42,7 @@ void FramePainter::PrepareHidden(engine::SceneManager& scenes, int width, int he
 
 void FramePainter::Invalidate() {
   tracker_.Invalidate();
+  renderer_.Forget();
   // The texture may be gone with the device; it is made again.
   if (frame_) SDL_DestroyTexture(frame_);
   frame_ = nullptr;

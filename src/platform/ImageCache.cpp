@@ -101,6 +101,7 @@ void ImageCache::Release(Picture& p) {
 }
 
 void ImageCache::Clear() {
+  ++generation_;
   for (auto& [name, e] : entries_) {
     for (auto& p : e.pictures) Release(*p);
     if (e.decoded) SDL_FreeSurface(e.decoded);
@@ -117,6 +118,7 @@ void ImageCache::Clear() {
 
 void ImageCache::SetRenderer(SDL_Renderer* renderer) {
   if (renderer == renderer_) return;
+  ++generation_;
   // The decoded pictures stay: only their textures belong to the old renderer.
   for (auto& [name, e] : entries_) {
     for (auto& p : e.pictures) Release(*p);

@@ -76,6 +76,10 @@ class ImageCache {
   void WaitForPrefetch();
   // Whether a picture drawn at this size is held sharp enough or on its way.
   bool Holds(std::string_view name, int drawWidth, int drawHeight) const;
+  // A picture drawn again without being looked up: kept as if it had been.
+  void Touch(const Picture& p) { const_cast<Picture&>(p).lastUse = frame_; }
+  // Changes whenever textures handed out before may be gone (Clear, SetRenderer).
+  uint64_t generation() const { return generation_; }
   // A frame ended: sizes, composites and tints not drawn for a while are let go.
   void EndFrame();
   void Clear();
@@ -136,7 +140,6 @@ class ImageCache {
   Decoded Decode(const std::string& name, int width, int height, float grow) const;
   static bool Serves(const SDL_Surface* s, int width, int height);
   void Release(Picture& p);
-  void Touch(Picture& p) { p.lastUse = frame_; }
 
   SDL_Renderer* renderer_;
   std::string directory_;
@@ -148,6 +151,7 @@ class ImageCache {
   int64_t texturesMade_ = 0;
   int64_t frame_ = 0;
   uint64_t nextId_ = 1;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace platform

@@ -117,8 +117,15 @@ void Renderer::Measure(const ui::DrawList& list, std::vector<DamageTracker::Item
 }
 
 void Renderer::Resolve(const ui::DrawList& list, std::vector<DamageTracker::Item>& items) {
+  if (imagesGeneration_ != images_.generation()) {
+    Forget();
+    imagesGeneration_ = images_.generation();
+  }
+  lastBlits_.swap(blits_);
+  lastMemos_.swap(memos_);
   blits_.clear();
   vertices_.clear();
+  memos_.assign(list.commands.size(), Memo{});
   spans_.assign(list.commands.size(), Span{});
   items.assign(list.commands.size(), DamageTracker::Item{});
   // Labels first, so text is rasterized while the workers still decode the pictures.
@@ -148,8 +155,10 @@ size_t Renderer::ResolveQuads(const ui::DrawList& list, size_t c,
                               std::vector<DamageTracker::Item>& items) {
   const ui::DrawCommand& cmd = list.commands[c];
   if (cmd.index >= list.quads.size()) return c + 1;
+  const size_t pieces = PiecesEnd(list, c);
+  if (size_t next = Reuse(list, c, pieces, items); next != c) return next;
   Span span{static_cast<uint32_t>(blits_.size()), 0};
-  size_t end = PiecesEnd(list, c);
+  size_t end = pieces;
   if (end - c < 2 || !ResolveSliced(list, c, end)) {
     end = c + 1;
     ResolveQuad(list.quads[cmd.index]);
@@ -157,7 +166,60 @@ size_t Renderer::ResolveQuads(const ui::DrawList& list, size_t c,
   span.count = static_cast<uint32_t>(blits_.size()) - span.first;
   spans_[c] = span;
   Finish(items[c], span, 0);
+  bool keep = true;
+  for (uint32_t k = span.first; k < span.first + span.count; ++k)
+    keep = keep && blits_[k].kind != Blit::Kind::Geometry;
+  for (size_t i = c; i < pieces && keep; ++i) {
+    Memo& m = memos_[i];
+    const ui::DrawQuad& q = list.quads[list.commands[i].index];
+    m.valid = true;
+    m.texture.assign(q.texture.data(), q.texture.size());
+    m.quad = q;
+    m.quad.texture = {};
+    m.pieces = static_cast<uint32_t>(pieces - i);
+    m.consumed = i == c ? static_cast<uint32_t>(end - c) : 1;
+    m.span = i == c ? span : Span{};
+    m.item = items[i];
+  }
   // The other pieces were drawn with the first: nothing of their own.
+  return end;
+}
+
+bool Renderer::SameQuad(const ui::DrawQuad& q, const Memo& m) {
+  const ui::DrawQuad& o = m.quad;
+  if (!m.valid || q.vertexCount != o.vertexCount || !SameColor(q.color, o.color) ||
+      !(q.clip == o.clip) || q.texture != m.texture)
+    return false;
+  for (int k = 0; k < 4; ++k)
+    if (q.corners[k].x != o.corners[k].x || q.corners[k].y != o.corners[k].y) return false;
+  for (int k = 0; k < q.vertexCount && k < 7; ++k) {
+    const ui::DrawVertex &a = q.vertices[k], &b = o.vertices[k];
+    if (a.position.x != b.position.x || a.position.y != b.position.y || a.uv.x != b.uv.x ||
+        a.uv.y != b.uv.y)
+      return false;
+  }
+  return true;
+}
+
+size_t Renderer::Reuse(const ui::DrawList& list, size_t c, size_t piecesEnd,
+                       std::vector<DamageTracker::Item>& items) {
+  if (piecesEnd > lastMemos_.size()) return c;
+  const Memo& first = lastMemos_[c];
+  if (!first.valid || first.pieces != piecesEnd - c) return c;
+  for (size_t i = c; i < piecesEnd; ++i)
+    if (!SameQuad(list.quads[list.commands[i].index], lastMemos_[i])) return c;
+  Span span{static_cast<uint32_t>(blits_.size()), first.span.count};
+  for (uint32_t k = first.span.first; k < first.span.first + first.span.count; ++k) {
+    const Blit& b = blits_.emplace_back(lastBlits_[k]);
+    if (b.picture) images_.Touch(*b.picture);
+  }
+  const size_t end = c + first.consumed;
+  for (size_t i = c; i < piecesEnd; ++i) {
+    memos_[i] = std::move(lastMemos_[i]);
+    if (i < end) items[i] = memos_[i].item;
+  }
+  memos_[c].span = span;
+  spans_[c] = span;
   return end;
 }
 
@@ -438,6 +500,7 @@ void Renderer::AddCopies(const ImageCache::Picture* picture, std::string_view na
       b.kind = Blit::Kind::Copy;
       b.texture = picture->texture;
       b.textureId = picture->id;
+      b.picture = picture;
       b.color = mod;
       b.blend = picture->opaque && mod.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
       b.src = {d.x0 - tx, d.y0 - ty, d.x1 - d.x0, d.y1 - d.y0};
@@ -487,6 +550,7 @@ void Renderer::ResolveStretched(const ui::DrawQuad& q, const Upright& u, SDL_Col
       bl.kind = Blit::Kind::Stretch;
       bl.texture = picture->texture;
       bl.textureId = picture->id;
+      bl.picture = picture;
       bl.color = color;
       bl.src = {sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
       bl.fdst = dst;

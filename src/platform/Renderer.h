@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -40,6 +41,11 @@ class Renderer {
                const PixelBox& area, engine::Color background);
 
   SDL_Renderer* sdl() const { return renderer_; }
+  // Resolves every command anew next time (the target's textures were lost).
+  void Forget() {
+    lastMemos_.clear();
+    memos_.clear();
+  }
   // Whether colours are multiplied into textures ahead (the software renderer, whose
   // colour-modulating blend is slow) rather than applied while copying.
   bool bakesTints() const { return bakeTints_; }
@@ -59,10 +65,22 @@ class Renderer {
     SDL_Rect dst{};          // Fill, Copy: target pixels
     SDL_FRect fdst{};        // Stretch, Turn
     PixelBox clip;
-    uint32_t firstVertex = 0, vertexCount = 0;  // Geometry
+    uint32_t firstVertex = 0, vertexCount = 0;     // Geometry
+    const ImageCache::Picture* picture = nullptr;  // kept while drawn
   };
   struct Span {
     uint32_t first = 0, count = 0;
+  };
+  // A quad command as it was last frame and what it became, so an unchanged one is not
+  // resolved again.
+  struct Memo {
+    bool valid = false;
+    std::string texture;
+    ui::DrawQuad quad;      // texture cleared: the name is above
+    uint32_t pieces = 1;    // the run of quads that decided it (a sliced picture's pieces)
+    uint32_t consumed = 1;  // the commands it drew
+    Span span;              // in the frame's blits
+    DamageTracker::Item item;
   };
   // Upright rectangle with an upright texture rectangle: screen edges and the texture's (t grows
   // downward, as texel rows do).
@@ -76,6 +94,11 @@ class Renderer {
   // command after it.
   size_t ResolveQuads(const ui::DrawList& list, size_t c, std::vector<DamageTracker::Item>& items);
   void ResolveQuad(const ui::DrawQuad& q);
+  // Takes the command at c as last frame resolved it, when it and the pieces that decided it are
+  // unchanged; returns the first command after it, or c when it changed.
+  size_t Reuse(const ui::DrawList& list, size_t c, size_t piecesEnd,
+               std::vector<DamageTracker::Item>& items);
+  static bool SameQuad(const ui::DrawQuad& q, const Memo& m);
   bool ResolveSliced(const ui::DrawList& list, size_t c, size_t end);
   void ResolveLabel(const ui::DrawLabel& label, const ui::DrawList& list);
   void ResolveStretched(const ui::DrawQuad& q, const Upright& u, SDL_Color color);
@@ -105,8 +128,10 @@ class Renderer {
   // The SDL clip rectangle now set; none when !sdlClipOn_.
   bool sdlClipKnown_ = false, sdlClipOn_ = false;
   PixelBox sdlClip_;
-  std::vector<Blit> blits_;
-  std::vector<Span> spans_;  // per command of the last resolved list
+  std::vector<Blit> blits_, lastBlits_;
+  std::vector<Span> spans_;              // per command of the last resolved list
+  std::vector<Memo> memos_, lastMemos_;  // per command
+  uint64_t imagesGeneration_ = 0;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
   std::vector<DamageTracker::Item> scratch_;

@@ -187,6 +187,20 @@ TEST_F(RendererTest, PiecesThatMeetLeaveNoSeamAndNoOverlap) {
   }
 }
 
+// Textures let go of (a lost device, a new renderer) are never drawn from again: the next frame
+// makes them anew, even where nothing else changed.
+TEST_F(RendererTest, APictureCacheClearedBetweenFramesIsFilledAgain) {
+  Add(list, Box(0, 0, 64, 32, {1, 1, 1, 1}, "bands"));
+  target.Render(list, {0, 0, 1, 1});
+  target.Render(list, {0, 0, 1, 1});
+  EXPECT_EQ(target.images().loads(), 1);
+  target.images().Clear();
+  target.Render(list, {0, 0, 1, 1});
+  EXPECT_EQ(target.images().loads(), 2);
+  EXPECT_GT(target.Count(0, 0, 64, 14, kRed), 60 * 13);
+  EXPECT_GT(target.Count(0, 18, 64, 32, kGreen), 60 * 13);
+}
+
 TEST_F(RendererTest, MissingPictureDrawsThePlainColour) {
   Add(list, Box(0, 0, 64, 64, {0, 1, 0, 1}, "no_such_picture"));
   target.Render(list);
