@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "platform/AssetDirectory.h"
+#include "platform/MixerLibrary.h"
 
 namespace platform {
 
@@ -24,6 +25,12 @@ std::string Audio::DefaultDirectory() {
 
 Audio::Opened Audio::OpenDevice() {
   Opened out;
+  std::string why;
+  const MixerLibrary* mix = MixerLibrary::Get(why);
+  if (!mix) {
+    out.error = "audio: no SDL2_mixer (" + why + "), playing silence";
+    return out;
+  }
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       out.error = std::string("audio: no audio (") + SDL_GetError() + "), playing silence";
@@ -31,22 +38,24 @@ Audio::Opened Audio::OpenDevice() {
     }
     out.sdlAudio = true;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    out.error = std::string("audio: no audio device (") + Mix_GetError() + "), playing silence";
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    out.error = std::string("audio: no audio device (") + SDL_GetError() + "), playing silence";
     if (out.sdlAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     out.sdlAudio = false;
     return out;
   }
   out.open = true;
+  out.mixer = mix;
   return out;
 }
 
 void Audio::Take(Opened opened) {
   open_ = opened.open;
+  mix_ = opened.mixer;
   sdlAudio_ = opened.sdlAudio;
   if (!opened.error.empty()) engine::Log::Info(opened.error);
   if (!open_) return;
-  Mix_VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
+  mix_->VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
   if (!wantedMusic_.empty()) PlayMusic(std::exchange(wantedMusic_, {}));
 }
 
@@ -97,16 +106,16 @@ void Audio::Close() {
   if (opening_) Finish();
   wantedMusic_.clear();
   if (open_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
+    mix_->HaltChannel(-1);
+    mix_->HaltMusic();
   }
-  if (music_) Mix_FreeMusic(music_);
+  if (music_) mix_->FreeMusic(music_);
   music_ = nullptr;
   musicName_.clear();
   for (auto& [name, chunk] : clips_)
-    if (chunk) Mix_FreeChunk(chunk);
+    if (chunk) mix_->FreeChunk(chunk);
   clips_.clear();
-  if (open_) Mix_CloseAudio();
+  if (open_) mix_->CloseAudio();
   open_ = false;
   if (sdlAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   sdlAudio_ = false;
@@ -126,7 +135,7 @@ void Audio::PlayMusic(std::string_view name) {
     return;
   }
   if (music_ && musicName_ == name) {
-    if (!Mix_PlayingMusic() && !musicMuted_) Mix_PlayMusic(music_, -1);
+    if (!mix_->PlayingMusic() && !musicMuted_) mix_->PlayMusic(music_, -1);
     return;
   }
   StopMusic();
@@ -135,14 +144,14 @@ void Audio::PlayMusic(std::string_view name) {
     engine::Log::Warning("audio: no music '" + std::string(name) + "' in " + directory_);
     return;
   }
-  music_ = Mix_LoadMUS(path.c_str());
+  music_ = mix_->LoadMUS(path.c_str());
   if (!music_) {
-    engine::Log::Warning("audio: cannot read " + path + ": " + Mix_GetError());
+    engine::Log::Warning("audio: cannot read " + path + ": " + SDL_GetError());
     return;
   }
   musicName_ = std::string(name);
-  Mix_VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
-  Mix_PlayMusic(music_, -1);
+  mix_->VolumeMusic(musicMuted_ ? 0 : MIX_MAX_VOLUME);
+  mix_->PlayMusic(music_, -1);
 }
 
 void Audio::StopMusic() {
@@ -150,8 +159,8 @@ void Audio::StopMusic() {
     wantedMusic_.clear();
     return;
   }
-  Mix_HaltMusic();
-  if (music_) Mix_FreeMusic(music_);
+  mix_->HaltMusic();
+  if (music_) mix_->FreeMusic(music_);
   music_ = nullptr;
   musicName_.clear();
 }
@@ -159,12 +168,20 @@ void Audio::StopMusic() {
 void Audio::SetMusicMuted(bool muted) {
   musicMuted_ = muted;
   // Muted music keeps playing silently, so unmuting continues where it is.
-  if (open_) Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+  if (open_) mix_->VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
 }
 
 void Audio::SetEffectsMuted(bool muted) {
   effectsMuted_ = muted;
-  if (open_ && muted) Mix_HaltChannel(-1);
+  if (open_ && muted) mix_->HaltChannel(-1);
+}
+
+bool Audio::musicPlaying() const {
+  return open_ && mix_->PlayingMusic() != 0;
+}
+
+int Audio::musicVolume() const {
+  return open_ ? mix_->VolumeMusic(-1) : 0;
 }
 
 Mix_Chunk* Audio::Clip(std::string_view name) {
@@ -174,15 +191,15 @@ Mix_Chunk* Audio::Clip(std::string_view name) {
   std::string path = Find(name);
   if (path.empty())
     engine::Log::Warning("audio: no clip '" + key + "' in " + directory_);
-  else if (!(chunk = Mix_LoadWAV(path.c_str())))
-    engine::Log::Warning("audio: cannot read " + path + ": " + Mix_GetError());
+  else if (!(chunk = mix_->LoadWAV(path.c_str())))
+    engine::Log::Warning("audio: cannot read " + path + ": " + SDL_GetError());
   clips_[key] = chunk;  // a missing clip is looked for once
   return chunk;
 }
 
 void Audio::PlayOneShot(std::string_view name) {
   if (!Poll() || effectsMuted_) return;
-  if (Mix_Chunk* chunk = Clip(name)) Mix_PlayChannel(-1, chunk, 0);
+  if (Mix_Chunk* chunk = Clip(name)) mix_->PlayChannel(-1, chunk, 0);
 }
 
 }  // namespace platform

@@ -12,6 +12,8 @@ struct Mix_Chunk;
 
 namespace platform {
 
+class MixerLibrary;
+
 // Sound through SDL2_mixer: one music source and one effects source, each with a mute switch,
 // and clips played once. Without an audio device everything is silence, never a failure. Music
 // asked for before the device is open starts when it opens.
@@ -47,6 +49,9 @@ class Audio final : public engine::AudioOutput {
   void PlayOneShot(std::string_view name) override;
   void SetEffectsMuted(bool muted) override;
   bool effectsMuted() const { return effectsMuted_; }
+  // What the device does with the music: whether it plays, and at what volume (0 to 128).
+  bool musicPlaying() const;
+  int musicVolume() const;
 
   static std::string DefaultDirectory();
 
@@ -54,6 +59,7 @@ class Audio final : public engine::AudioOutput {
   struct Opened {
     bool open = false;
     bool sdlAudio = false;  // this opening started SDL audio
+    const MixerLibrary* mixer = nullptr;
     std::string error;
   };
   // Safe on a worker thread: logs nothing.
@@ -74,6 +80,7 @@ class Audio final : public engine::AudioOutput {
   std::string musicName_;
   std::string wantedMusic_;  // asked for while the device was not open
   std::unique_ptr<Opening> opening_;
+  const MixerLibrary* mix_ = nullptr;  // while open
   std::unordered_map<std::string, Mix_Chunk*> clips_;
 };
 

@@ -74,8 +74,8 @@ TEST(Audio, MusicAskedForBeforeABackgroundOpeningPlaysOnceOpen) {
     if (c.stopAfterwards) audio.StopMusic();
     ASSERT_TRUE(e2e::WaitUntil([&] { return audio.Poll() || !audio.opening(); }, 10));
     ASSERT_TRUE(audio.available()) << "the dummy driver always opens";
-    EXPECT_EQ(Mix_PlayingMusic() != 0, !c.stopAfterwards);
-    EXPECT_EQ(Mix_VolumeMusic(-1), c.muted ? 0 : MIX_MAX_VOLUME);
+    EXPECT_EQ(audio.musicPlaying(), !c.stopAfterwards);
+    EXPECT_EQ(audio.musicVolume(), c.muted ? 0 : MIX_MAX_VOLUME);
     audio.Close();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   }
