@@ -4,7 +4,10 @@
 
 namespace platform {
 
-// The freedesktop notification service on the session bus, through libnotify.
+class NotifyLibrary;
+
+// The freedesktop notification service on the session bus, through libnotify (loaded when the
+// first notification is shown).
 class LibnotifyPresenter : public NotificationPresenter {
  public:
   LibnotifyPresenter() = default;
@@ -15,7 +18,10 @@ class LibnotifyPresenter : public NotificationPresenter {
  private:
   // The session bus's id; empty when there is no bus.
   std::string BusId();
+  // libnotify, loaded on first use.
+  bool Load(std::string& why);
   bool Init(std::string& why);
+  const NotifyLibrary* lib_ = nullptr;
   bool initted_ = false;
 };
 
