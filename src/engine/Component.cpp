@@ -33,6 +33,13 @@ void Component::SetEnabled(bool on) {
   }
 }
 
+void Component::NoteDefaultHooks(bool start, bool update, bool lateUpdate) {
+  idleUpdate_ = idleUpdate_ || update;
+  idleLateUpdate_ = idleLateUpdate_ || lateUpdate;
+  // With no hook at all, its Start could never be told from no Start.
+  if (start && update && lateUpdate) started_ = true;
+}
+
 void Component::CallEnable() {
   if (live_) return;
   live_ = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/Ref.h"
@@ -65,6 +66,9 @@ class Component : public std::enable_shared_from_this<Component> {
   friend class GameObject;
   friend class Scene;
   friend const bool* detail::DestroyedFlag(const Component& c);
+  // Notes the hooks the component's class leaves as they are, so that the frame walks never
+  // need to call them to find out.
+  void NoteDefaultHooks(bool start, bool update, bool lateUpdate);
   // OnEnable unless it already ran without its OnDisable; and the reverse.
   void CallEnable();
   void CallDisable();
@@ -84,5 +88,22 @@ class Component : public std::enable_shared_from_this<Component> {
   int64_t updatedFrame_ = -1;
   int64_t lateUpdatedFrame_ = -1;
 };
+
+namespace detail {
+// True when no class from Component down to T declares the hook (one it cannot see counts as
+// declared), so calling it would do nothing but note that it does nothing.
+template <class T>
+constexpr bool kDefaultStart = requires {
+  requires std::is_same_v<decltype(&T::Start), void (Component::*)()>;
+};
+template <class T>
+constexpr bool kDefaultUpdate = requires {
+  requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+};
+template <class T>
+constexpr bool kDefaultLateUpdate = requires {
+  requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+};
+}  // namespace detail
 
 }  // namespace engine

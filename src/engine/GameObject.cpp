@@ -58,13 +58,20 @@ void GameObject::UnlistBusy(GameObject& child) {
 }
 
 void GameObject::AppendChild(std::shared_ptr<GameObject> child) {
+  // The last slot is never empty (Detach drops it instead), so the list may keep its holes.
   if (!children_.empty() && children_.back()->order_ == UINT64_MAX) Renumber();
   child->order_ = children_.empty() ? 0 : children_.back()->order_ + 1;
   children_.push_back(std::move(child));
 }
 
+void GameObject::CloseHoles() const {
+  std::erase(children_, nullptr);
+  holes_ = 0;
+}
+
 void GameObject::Renumber() {
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->order_ = i;
+  auto& v = kids();
+  for (size_t i = 0; i < v.size(); ++i) v[i]->order_ = i;
   std::sort(busyChildren_.begin(), busyChildren_.end(),
             [](const GameObject* a, const GameObject* b) { return a->order_ < b->order_; });
 }
@@ -126,7 +133,7 @@ void GameObject::SetParent(GameObject& newParent) {
     struct Walk {
       static void Set(GameObject& o, Scene* s) {
         o.scene_ = s;
-        for (auto& c : o.children_) Set(*c, s);
+        for (auto& c : o.kids()) Set(*c, s);
       }
     };
     Walk::Set(*this, newParent.scene_);
@@ -143,13 +150,19 @@ void GameObject::Detach(GameObject& child) {
   UnlistBusy(child);
   if (it == children_.end()) return;
   std::shared_ptr<GameObject> keep = std::move(*it);
-  children_.erase(it);
+  if (it + 1 == children_.end()) {
+    children_.pop_back();
+    // Holes before it would now be last.
+    for (; holes_ != 0 && !children_.back(); --holes_) children_.pop_back();
+  } else if (++holes_ * 2 > children_.size()) {
+    CloseHoles();
+  }
   WalkGuard::Release(std::move(keep));
 }
 
 int GameObject::siblingIndex() const {
   if (!parent_) return 0;
-  auto& v = parent_->children_;
+  auto& v = parent_->kids();
   for (size_t i = 0; i < v.size(); ++i)
     if (v[i].get() == this) return static_cast<int>(i);
   return 0;
@@ -157,7 +170,7 @@ int GameObject::siblingIndex() const {
 
 void GameObject::SetSiblingIndex(int index) {
   if (!parent_) return;
-  auto& v = parent_->children_;
+  auto& v = parent_->kids();
   int from = siblingIndex();
   int to = std::clamp(index, 0, static_cast<int>(v.size()) - 1);
   if (from == to) return;
@@ -168,7 +181,7 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 void GameObject::SetAsLastSibling() {
-  if (parent_) SetSiblingIndex(static_cast<int>(parent_->children_.size()) - 1);
+  if (parent_) SetSiblingIndex(static_cast<int>(parent_->kids().size()) - 1);
 }
 
 void GameObject::SetAsFirstSibling() {
@@ -181,7 +194,7 @@ GameObject* GameObject::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view part = path.substr(0, slash);
     const GameObject* next = nullptr;
-    for (auto& c : cur->children_)
+    for (auto& c : cur->kids())
       if (!c->destroyed_ && c->name_ == part) {
         next = c.get();
         break;
@@ -203,7 +216,10 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
   c->type_ = &typeid(*c);
   c->typeHash_ = c->type_->hash_code();
   components_.push_back(c);
-  idleSteps_ = 0;
+  // Only the steps the new component may have work in (Scene::Step bits).
+  const uint8_t busy =
+      (c->started_ ? 0 : 1) | (c->idleUpdate_ ? 0 : 2) | (c->idleLateUpdate_ ? 0 : 4);
+  idleSteps_ &= static_cast<uint8_t>(~busy);
   TouchSubtree();
   if (!scene_ || destroyed_ || !activeInHierarchy()) return;
   if (scene_->building()) {

@@ -35,9 +35,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
   // Hierarchy.
   GameObject* parent() const { return parent_; }
-  const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
-  size_t childCount() const { return children_.size(); }
-  GameObject* child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  const std::vector<std::shared_ptr<GameObject>>& children() const { return kids(); }
+  size_t childCount() const { return kids().size(); }
+  GameObject* child(size_t i) const { return i < kids().size() ? kids()[i].get() : nullptr; }
   GameObject& CreateChild(std::string name);
   // Moves this object under newParent as its last child.
   void SetParent(GameObject& newParent);
@@ -53,6 +53,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   template <class T, class... Args>
   T& AddComponent(Args&&... args) {
     auto c = std::make_shared<T>(std::forward<Args>(args)...);
+    c->NoteDefaultHooks(detail::kDefaultStart<T>, detail::kDefaultUpdate<T>,
+                        detail::kDefaultLateUpdate<T>);
     T& r = *c;
     Attach(std::move(c));
     return r;
@@ -74,7 +76,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
-    for (auto& ch : children_)
+    for (auto& ch : kids())
       if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -121,7 +123,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     for (auto& c : components_)
       if (!c->destroyed_)
         if (auto* t = As<T>(c.get())) out.push_back(t);
-    for (auto& ch : children_) ch->Collect<T>(out, includeInactive);
+    for (auto& ch : kids()) ch->Collect<T>(out, includeInactive);
   }
   void Attach(std::shared_ptr<Component> c);
   void Detach(GameObject& child);
@@ -134,7 +136,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   bool destroyed_ = false;
   // Frame steps every component here is known to need no more (Scene::Step bits), so the frame
   // walks pass the object without reading its components; a new component clears them.
-  uint8_t idleSteps_ = 0;
+  uint8_t idleSteps_ = 0x07;  // no components yet: nothing to do in any step
   // Something in this subtree changed (a component, a child, an active or enabled flag): the
   // walks must look into it again. Counts every such change, so a walk knows whether the part
   // it just passed stayed as it found it.
@@ -150,7 +152,20 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   uint64_t order_ = 0;
   bool listed_ = false;  // in the parent's busyChildren_
   std::vector<GameObject*> busyChildren_;
-  std::vector<std::shared_ptr<GameObject>> children_;
+  // The children in order. A child taken out from the middle leaves an empty slot, closed up
+  // the next time the list is read, so that removing many children of a long list in one frame
+  // (the coins of a shower) moves the rest once instead of once per child.
+  const std::vector<std::shared_ptr<GameObject>>& kids() const {
+    if (holes_ != 0) CloseHoles();
+    return children_;
+  }
+  std::vector<std::shared_ptr<GameObject>>& kids() {
+    if (holes_ != 0) CloseHoles();
+    return children_;
+  }
+  void CloseHoles() const;
+  mutable std::vector<std::shared_ptr<GameObject>> children_;
+  mutable size_t holes_ = 0;
   std::vector<std::shared_ptr<Component>> components_;
 };
 

@@ -199,8 +199,8 @@ void Scene::BroadcastQuit() {
 }
 
 void Scene::DestroyAll() {
-  while (!root_->children_.empty()) {
-    auto ch = root_->children_.back();
+  while (!root_->kids().empty()) {
+    auto ch = root_->kids().back();
     DestroyNow(*ch);
   }
 }
@@ -209,7 +209,7 @@ void Scene::Adopt(std::shared_ptr<GameObject> obj) {
   struct Walk {
     static void Set(GameObject& o, Scene* s) {
       o.scene_ = s;
-      for (auto& c : o.children_) Set(*c, s);
+      for (auto& c : o.kids()) Set(*c, s);
     }
   };
   Walk::Set(*obj, this);
@@ -235,8 +235,8 @@ void Scene::DestroyNow(GameObject& o) {
     auto c = o.components_[i];
     DestroyComponentNow(*c, wasActive);
   }
-  while (!o.children_.empty()) {
-    auto ch = o.children_.back();
+  while (!o.kids().empty()) {
+    auto ch = o.kids().back();
     DestroyNow(*ch);
   }
   if (o.parent_) o.parent_->Detach(o);
@@ -260,8 +260,12 @@ void Scene::DestroyComponentNow(Component& c, bool wasActive) {
 
 void Scene::DropIdleChildren(GameObject& o) {
   constexpr uint8_t kWholeIdle = (kStarted | kUpdate | kLateUpdate) << 4;
+  constexpr uint8_t kOwnIdle = kStarted | kUpdate | kLateUpdate;
   std::erase_if(o.busyChildren_, [](GameObject* c) {
-    const bool drop = !c->active_ || c->destroyed_ || (c->idleSteps_ & kWholeIdle) == kWholeIdle;
+    // Idle below for every step, or nothing to do itself and nothing listed below.
+    const bool idle = (c->idleSteps_ & kWholeIdle) == kWholeIdle ||
+                      ((c->idleSteps_ & kOwnIdle) == kOwnIdle && c->busyChildren_.empty());
+    const bool drop = !c->active_ || c->destroyed_ || idle;
     if (drop) c->listed_ = false;
     return drop;
   });

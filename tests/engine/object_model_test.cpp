@@ -304,3 +304,52 @@ TEST_F(ObjectModel, BusyChildrenAmongIdleOnesUpdateInChildOrder) {
     engine.scenes().UnloadAll();
   }
 }
+
+// Children removed together, wherever they sit, leave the others in their order; a child added
+// afterwards comes last, and every index read back matches the list.
+TEST_F(ObjectModel, RemovingManyChildrenAtOnceKeepsTheRestInOrder) {
+  struct Case {
+    const char* name;
+    std::vector<int> removed;
+  } cases[] = {
+      {"the first ones", {0, 1, 2}},
+      {"from the middle", {3, 5, 6}},
+      {"the last ones", {7, 8, 9}},
+      {"the last and some before it", {4, 8, 9}},
+      {"all but one", {0, 1, 2, 3, 4, 5, 7, 8, 9}},
+      {"every other one", {0, 2, 4, 6, 8}},
+  };
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* row = nullptr;
+    Load([&](Scene& s) {
+      row = &s.CreateObject("row");
+      for (int i = 0; i < 10; ++i) Add(row->CreateChild(std::to_string(i)), std::to_string(i));
+    });
+    engine.Step(0.1f);
+    std::vector<GameObject*> all(row->children().size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = row->child(i);
+    for (int i : c.removed) Destroy(*all[i]);
+    engine.Step(0.1f);
+    Add(row->CreateChild("new"), "new");
+    std::vector<std::string> want;
+    for (int i = 0; i < 10; ++i)
+      if (std::find(c.removed.begin(), c.removed.end(), i) == c.removed.end())
+        want.push_back(std::to_string(i));
+    want.push_back("new");
+    std::vector<std::string> names;
+    for (size_t i = 0; i < row->childCount(); ++i) {
+      names.push_back(row->child(i)->name());
+      EXPECT_EQ(row->child(i)->siblingIndex(), static_cast<int>(i));
+      EXPECT_EQ(row->Find(row->child(i)->name()), row->child(i));
+    }
+    EXPECT_EQ(names, want);
+    journal.clear();
+    engine.Step(0.1f);
+    std::vector<std::string> updates;
+    for (auto& e : journal)
+      if (e.ends_with(":Update")) updates.push_back(e.substr(0, e.size() - 7));
+    EXPECT_EQ(updates, want) << "the new one's Start runs first; the frames go in child order";
+    engine.scenes().UnloadAll();
+  }
+}
