@@ -65,6 +65,8 @@ struct Builder {
   // Labels that may still be laid out in this walk (Hidden::Labels); those past it are left out.
   int* layoutsLeft = nullptr;
   bool leftOut = false;
+  // The window, in pixels.
+  float windowWidth = 0, windowHeight = 0;
 
   Vec2 ToScreen(Vec2 w) const {
     return {origin.x + w.x * scale, origin.y + (Canvas::kReferenceSize.y - w.y) * scale};
@@ -258,6 +260,53 @@ struct Builder {
     d.runCount = uint32_t(out.runs.size()) - d.firstRun;
   }
 
+  // Whether the label may be listed in this walk of hidden labels: laid out already, or one of
+  // the layouts left to it.
+  bool MayLayOut(const Label& label, const Rect& r) {
+    if (!layoutsLeft || label.LaidOutFor({r.width, r.height})) return true;
+    if (*layoutsLeft <= 0) {
+      leftOut = true;
+      return false;
+    }
+    --*layoutsLeft;
+    return true;
+  }
+
+  // A label below the screen (a closed panel) or scrolled out of its list is left out of a
+  // frame: nothing of it could be seen, and it need not be rasterized until it comes into
+  // sight. Hidden labels are listed the other way round: `keepOutOfSight` keeps every label,
+  // otherwise only those out of sight are kept.
+  void EmitLabelInSight(Label& label, const Affine2& m, const Rect& r, float alpha,
+                        const ClipRect& clip, bool keepOutOfSight) {
+    size_t before = out.labels.size();
+    EmitLabel(label, m, r, alpha, clip);
+    if (out.labels.size() == before) return;
+    bool inSight = InSight(out.labels.back());
+    bool keep = hidden == Hidden::Labels ? keepOutOfSight || !inSight : inSight;
+    if (keep) return;
+    out.runs.resize(out.labels.back().firstRun);
+    out.labels.pop_back();
+    out.commands.pop_back();
+  }
+
+  // Whether some run of the label may reach the window inside its clip: each run is taken as
+  // reaching as far as its diagonal, in any direction, so turned labels count too.
+  bool InSight(const DrawLabel& d) const {
+    ClipRect view = Intersect({true, 0, 0, windowWidth, windowHeight}, d.clip);
+    if (!(view.width > 0) || !(view.height > 0)) return false;
+    const float rim = std::fabs(d.outlineWidth * d.scaleY) + 2;
+    for (uint32_t i = 0; i < d.runCount; ++i) {
+      const DrawTextRun& run = out.runs[d.firstRun + i];
+      float reach = std::hypot(run.width * d.scaleX, run.height * d.scaleY) + rim;
+      if (!std::isfinite(reach)) return true;
+      const Vec2& p = run.position;
+      if (p.x + reach > view.x && p.x - reach < view.x + view.width && p.y + reach > view.y &&
+          p.y - reach < view.y + view.height)
+        return true;
+    }
+    return false;
+  }
+
   // The caret of a focused field: a thin bar after the code point before it, blinking.
   void EmitCaret(const InputField& f, float alpha, const ClipRect& clip) {
     Label* label = f.textComponent.get();
@@ -339,22 +388,19 @@ struct Builder {
         if (hidden == Hidden::Labels) {
           if (t == typeid(Label)) {
             auto& label = *static_cast<Label*>(c);
-            if (shown && label.color().a * label.tint().a > 0) continue;
-            if (layoutsLeft && !label.LaidOutFor({r.width, r.height})) {
-              if (*layoutsLeft <= 0) {
-                leftOut = true;
-                continue;
-              }
-              --*layoutsLeft;
-            }
-            EmitLabel(label, m, r, alpha, clip);
+            // Shown ones are laid out by every frame; those out of sight are not drawn.
+            const bool drawn = shown && label.color().a * label.tint().a > 0;
+            if (drawn || MayLayOut(label, r)) EmitLabelInSight(label, m, r, alpha, clip, !drawn);
+            if (label.hasTextsAhead())
+              for (auto& ahead : label.LabelsAhead())
+                if (MayLayOut(*ahead, r)) EmitLabel(*ahead, m, r, alpha, clip);
           }
         } else if (t == typeid(Image)) {
           EmitImage(*static_cast<Image*>(c), m, r, alpha, clip);
         } else if (everything) {
           continue;
         } else if (t == typeid(Label))
-          EmitLabel(*static_cast<Label*>(c), m, r, alpha, clip);
+          EmitLabelInSight(*static_cast<Label*>(c), m, r, alpha, clip, true);
         else if (t == typeid(RawImage))
           EmitRaw(*static_cast<RawImage*>(c), m, r, alpha, clip);
       }
@@ -381,6 +427,8 @@ struct Builder {
 void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
   canvas.SetScreenSize(windowWidth, windowHeight);
   Builder b{out, canvas, canvas.scaleFactor(), canvas.screenOrigin()};
+  b.windowWidth = static_cast<float>(windowWidth);
+  b.windowHeight = static_cast<float>(windowHeight);
   Vec2 ext = canvas.screenExtent();
   out.canvasArea = {true, b.origin.x, b.origin.y, ext.x, ext.y};
   out.scaleFactor = b.scale;
@@ -398,6 +446,8 @@ bool BuildHidden(Canvas& canvas, int windowWidth, int windowHeight, DrawList& ou
   b.hidden = what;
   b.everything = true;
   b.layoutsLeft = layouts;
+  b.windowWidth = static_cast<float>(windowWidth);
+  b.windowHeight = static_cast<float>(windowHeight);
   Vec2 ext = canvas.screenExtent();
   out.canvasArea = {true, b.origin.x, b.origin.y, ext.x, ext.y};
   out.scaleFactor = b.scale;

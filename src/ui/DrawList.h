@@ -134,8 +134,9 @@ void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& 
 void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out);
 // The labels of the canvas that are not drawn now (in hidden panels and windows, see-through
 // ones) as they would be drawn if shown, laid out: for a backend to rasterize ahead. Their
-// alpha reads 1. Laying a text out costs; at most `layouts` labels are laid out here (it counts
-// down), those past it are left out and the result is false.
+// alpha reads 1. The texts a label is known to show later come too, each as a label of its own
+// (Label::SetTextsAhead). Laying a text out costs; at most `layouts` labels are laid out here (it
+// counts down), those past it are left out and the result is false.
 bool BuildHiddenLabels(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
                        int& layouts);
 

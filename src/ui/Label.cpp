@@ -94,6 +94,29 @@ bool Label::LaidOutFor(Vec2 rectSize) const {
          TextMeasurer::generation() == laidMeasurer_;
 }
 
+void Label::SetTextsAhead(const std::vector<std::string>& texts) {
+  ahead_.clear();
+  for (const std::string& t : texts) {
+    auto& label = ahead_.emplace_back(std::make_unique<Label>());
+    label->SetText(t);
+  }
+}
+
+const std::vector<std::unique_ptr<Label>>& Label::LabelsAhead() {
+  for (auto& label : ahead_) {
+    // Every setter leaves the layout alone when nothing changes.
+    label->SetColor(color());
+    label->SetFontSize(fontSize_);
+    label->SetBold(bold_);
+    label->SetAlignment(hAlign_, vAlign_);
+    label->SetWordWrap(wordWrap_);
+    label->SetRichText(richText_);
+    label->SetShrinkToFit(shrinkToFit_);
+    label->SetOutline(outlineColor_, outlineWidth_);
+  }
+  return ahead_;
+}
+
 void Label::EnsureLayout(Vec2 rectSize) {
   if (LaidOutFor(rectSize)) return;
   Build(rectSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,14 @@ class Label final : public Graphic {
   // Whether the cached layout holds for a rectangle of this size (EnsureLayout would do nothing).
   bool LaidOutFor(engine::Vec2 rectSize) const;
 
+  // Other texts the label is known to show later (a title that follows the panel it names),
+  // for a backend that prepares ahead what is not drawn yet.
+  void SetTextsAhead(const std::vector<std::string>& texts);
+  bool hasTextsAhead() const { return !ahead_.empty(); }
+  // One label per text ahead, each with this label's look now, on no object: lay them out in
+  // this label's rectangle.
+  const std::vector<std::unique_ptr<Label>>& LabelsAhead();
+
   const std::vector<Run>& runs() const { return runs_; }
   std::string_view RunText(const Run& r) const {
     return std::string_view(layoutText_).substr(r.begin, r.length);
@@ -108,6 +117,8 @@ class Label final : public Graphic {
   std::vector<TextSpan> spans_;
   std::string prevText_;
   std::vector<Run> prevRuns_;
+
+  std::vector<std::unique_ptr<Label>> ahead_;
 };
 
 }  // namespace ui

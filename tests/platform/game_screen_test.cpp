@@ -466,6 +466,11 @@ TEST_F(GameScreen, FirstOpeningsFindTheirLabelsPreparedAhead) {
       {"statistics", {"SagUstAnaButon", "Istatistik"}},
       {"achievements", {"SagUstAnaButon", "Basarimlar"}},
       {"settings", {"SagUstAnaButon", "Ayarlar"}},
+      {"investments", {"NavButon0"}},
+      {"market", {"NavButon2"}},
+      {"skills", {"NavButon1"}},
+      {"store", {"NavButon3"}},
+      {"investments after the market", {"NavButon2", "NavButon0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -315,3 +315,56 @@ TEST_F(Drawing, HiddenLabelsAreTheOnesNotDrawnNowLaidOutAsIfShown) {
   EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts));
   EXPECT_EQ(list.labels.size(), 5u);
 }
+
+TEST_F(Drawing, LabelsOutOfSightAreLeftOutOfTheFrameAndListedAsHidden) {
+  // Element positions are from the canvas centre; the window is the whole 1080 x 1920 canvas.
+  auto text = [&](engine::GameObject& parent, const std::string& name, Vec2 pos, Vec2 size) {
+    auto& label = Element(parent, name, pos, size).gameObject().AddComponent<ui::Label>();
+    label.SetFontSize(40);
+    label.SetWordWrap(false);
+    label.SetText(name);
+  };
+  text(root(), "inside", {0, 0}, {400, 60});
+  text(root(), "acrossTheEdge", {540, 0}, {400, 60});
+  text(root(), "belowTheScreen", {0, -3000}, {400, 60});
+  // A narrow box left of the window whose text runs on into it.
+  text(root(), "runsIntoTheWindow from far off", {-560, 300}, {10, 60});
+  auto& view = Element(root(), "list", {0, 600}, {400, 100});
+  view.gameObject().AddComponent<ui::RectMask>();
+  text(view.gameObject(), "inTheList", {0, 0}, {400, 60});
+  text(view.gameObject(), "scrolledAway", {0, -500}, {400, 60});
+
+  Build();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"inside", "acrossTheEdge",
+                                               "runsIntoTheWindow from far off", "inTheList"}));
+  list.Clear();
+  int layouts = 100;
+  EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 1080, 1920, list, layouts));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"belowTheScreen", "scrolledAway"}));
+}
+
+TEST_F(Drawing, TextsALabelShowsLaterAreListedWithItsLook) {
+  auto& label = Element(root(), "title", {0, 0}, {900, 60}).gameObject().AddComponent<ui::Label>();
+  label.SetFontSize(50);
+  label.SetBold(true);
+  label.SetText("YATIRIMLAR");
+  label.SetTextsAhead({"YETENEKLER", "BORSA <b>VE</b> MARKET"});
+  Build(540, 960);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"YATIRIMLAR"}));
+
+  list.Clear();
+  int layouts = 100;
+  EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"YETENEKLER", "BORSA VE MARKET"}));
+  EXPECT_EQ(layouts, 98);
+  for (const auto& run : list.runs) {
+    EXPECT_TRUE(run.bold) << run.text;
+    EXPECT_FLOAT_EQ(run.pixelSize, 25) << run.text;
+  }
+  // They follow the label's look.
+  label.SetFontSize(40);
+  list.Clear();
+  EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts));
+  ASSERT_FALSE(list.runs.empty());
+  EXPECT_FLOAT_EQ(list.runs[0].pixelSize, 20);
+}

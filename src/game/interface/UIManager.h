@@ -150,6 +150,7 @@ class UIManager : public engine::Component {
   // Only while the list is shown, unless `kapaliyken`.
   void YatirimSatirlariniGuncelle(YatirimManager* ym, MoneyManager* mm, bool kapaliyken = false);
   void KapaliPanelSatirlariniHazirla();
+  void PanelBasliklariniBildir();
 
   void TogglePanel(int32_t index, const std::string& baslik);
   engine::Routine KapsulAcilisAnimasyonu(bool acilis);

@@ -1,9 +1,11 @@
 // The bottom sliding panel, the capsule menu under the top-right button and the window host.
 #include <algorithm>
+#include <array>
 
 #include "engine/Math.h"
 #include "engine/Time.h"
 #include "game/interface/UIManager.h"
+#include "ui/Label.h"
 #include "ui/RectTransform.h"
 
 namespace game {
@@ -11,6 +13,10 @@ namespace game {
 namespace {
 
 using engine::Clamp01;
+
+// The bottom panel's title for each of its contents.
+const std::array<const char*, 4> kPanelBasliklari{"YATIRIMLAR", "YETENEKLER", "BORSA VE MARKET",
+                                                  "SIRKET MAGAZASI"};
 
 engine::Vec3 Approach(engine::Vec3 s, engine::Vec3 target, float k) {
   return {engine::Lerp(s.x, target.x, k), engine::Lerp(s.y, target.y, k),
@@ -34,16 +40,22 @@ void UIManager::LateUpdate() {
 }
 
 void UIManager::OpenInvestments() {
-  TogglePanel(0, "YATIRIMLAR");
+  TogglePanel(0, kPanelBasliklari[0]);
 }
 void UIManager::OpenSkills() {
-  TogglePanel(1, "YETENEKLER");
+  TogglePanel(1, kPanelBasliklari[1]);
 }
 void UIManager::OpenMarket() {
-  TogglePanel(2, "BORSA VE MARKET");
+  TogglePanel(2, kPanelBasliklari[2]);
 }
 void UIManager::OpenStore() {
-  TogglePanel(3, "SIRKET MAGAZASI");
+  TogglePanel(3, kPanelBasliklari[3]);
+}
+
+void UIManager::PanelBasliklariniBildir() {
+  // Whichever panel opens first, its title is ready to be drawn.
+  if (ui::Label* baslik = panelBaslikYazisi.get())
+    baslik->SetTextsAhead({kPanelBasliklari.begin(), kPanelBasliklari.end()});
 }
 
 void UIManager::TogglePanel(int32_t index, const std::string& baslik) {

@@ -95,6 +95,7 @@ void UIManager::Start() {
 
   if (!navbarIkonlari.empty())
     ikonHedefBuyuklukleri.assign(navbarIkonlari.size(), engine::Vec3{1, 1, 1});
+  PanelBasliklariniBildir();
 }
 
 void UIManager::Update() {
