@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
@@ -67,6 +68,29 @@ struct Builder {
   bool leftOut = false;
   // The window, in pixels.
   float windowWidth = 0, windowHeight = 0;
+  // When set, the picture images are drawn with (one they may show instead, decoded ahead).
+  std::string_view spriteInstead = {};
+
+  std::string_view SpriteOf(const Image& img) const {
+    return spriteInstead.empty() ? std::string_view(img.activeSprite()) : spriteInstead;
+  }
+
+  // The pictures an image may show instead of the one it shows now: its own under an override,
+  // and the picture of its button while it cannot be pressed.
+  void EmitOtherPictures(const GameObject& o, const Image& img, const Affine2& m, const Rect& r,
+                         const ClipRect& clip) {
+    std::string_view others[2];
+    if (!img.overrideSprite.empty()) others[0] = img.sprite;
+    if (const Button* b = o.GetComponent<Button>())
+      if (!b->disabledSprite.empty() && (!b->targetGraphic || b->targetGraphic.get() == &img))
+        others[1] = b->disabledSprite;
+    for (std::string_view other : others) {
+      if (other.empty() || other == img.activeSprite()) continue;
+      spriteInstead = other;
+      EmitImage(img, m, r, 1, clip);
+      spriteInstead = {};
+    }
+  }
 
   Vec2 ToScreen(Vec2 w) const {
     return {origin.x + w.x * scale, origin.y + (Canvas::kReferenceSize.y - w.y) * scale};
@@ -109,7 +133,7 @@ struct Builder {
     if (img.fillMethod != FillMethod::None && t <= 0) return;
     if (img.fillMethod == FillMethod::None && Sliced(img, m, r, c, clip)) return;
     DrawQuad& q = NewQuad(m, r, clip);
-    q.texture = img.activeSprite();
+    q.texture = SpriteOf(img);
     q.color = c;
     const Rect full{0, 0, 1, 1};
     if (img.fillMethod == FillMethod::None || t >= 1) {
@@ -137,7 +161,7 @@ struct Builder {
               const ClipRect& clip) {
     const Vec2 px = img.spritePixelSize;
     const SliceBorder& b = img.border;
-    if (img.type != ImageType::Sliced || img.activeSprite().empty() || !(px.x > 0) || !(px.y > 0) ||
+    if (img.type != ImageType::Sliced || SpriteOf(img).empty() || !(px.x > 0) || !(px.y > 0) ||
         !(r.width > 0) || !(r.height > 0))
       return false;
     auto part = [](float v) { return std::isfinite(v) ? std::max(0.f, v) : 0.f; };
@@ -164,7 +188,7 @@ struct Builder {
       for (int i = 0; i < 3; ++i) {
         if (fx[i + 1] <= fx[i] || fy[j + 1] <= fy[j]) continue;
         DrawQuad& q = NewQuad(m, r, clip);
-        q.texture = img.activeSprite();
+        q.texture = SpriteOf(img);
         q.color = c;
         const float qx[4] = {fx[i], fx[i], fx[i + 1], fx[i + 1]};
         const float qy[4] = {fy[j], fy[j + 1], fy[j + 1], fy[j]};
@@ -397,6 +421,7 @@ struct Builder {
           }
         } else if (t == typeid(Image)) {
           EmitImage(*static_cast<Image*>(c), m, r, alpha, clip);
+          if (hidden == Hidden::Pictures) EmitOtherPictures(o, *static_cast<Image*>(c), m, r, clip);
         } else if (everything) {
           continue;
         } else if (t == typeid(Label))

@@ -368,3 +368,19 @@ TEST_F(Drawing, TextsALabelShowsLaterAreListedWithItsLook) {
   ASSERT_FALSE(list.runs.empty());
   EXPECT_FLOAT_EQ(list.runs[0].pixelSize, 20);
 }
+
+TEST_F(Drawing, HiddenPicturesIncludeThoseAnImageMayShowInstead) {
+  auto& panel = Element(root(), "panel", {0, 0}, {500, 500}).gameObject();
+  panel.SetActive(false);
+  auto& buy = Picture(panel, "button_gold");
+  buy.gameObject().AddComponent<ui::Button>().disabledSprite = "button_disabled";
+  auto& icon = Picture(panel, "inv_0", {0, 200});
+  icon.overrideSprite = "inv_locked";
+  list.Clear();
+  ui::BuildHiddenPictures(*canvas, 1080, 1920, list);
+  EXPECT_EQ(Order(),
+            (std::vector<std::string>{"button_gold", "button_disabled", "inv_locked", "inv_0"}));
+  // The same place and size: decoded for where they would be drawn.
+  ASSERT_EQ(list.quads.size(), 4u);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(list.quads[0].corners[k], list.quads[1].corners[k]);
+}
