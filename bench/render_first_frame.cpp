@@ -176,9 +176,20 @@ int main(int argc, char** argv) {
   const std::vector<std::string> bareArgs = {bare, "--seconds", "30"};
   const std::vector<std::string> report = {"ZENTARA_REPORT_FIRST_FRAME=1"};
   int failures = 0;
-  for (const char* driver : {"software", ""}) {
+  // The game shows software frames through X11's shared-memory images rather than SDL's default
+  // OpenGL texture; "software-shm" gives the bare window the same, for a like-for-like figure.
+  struct Config {
+    const char* name;
+    std::vector<std::string> env;
+  };
+  const Config configs[] = {
+      {"software", {"SDL_RENDER_DRIVER=software"}},
+      {"software-shm", {"SDL_RENDER_DRIVER=software", "SDL_FRAMEBUFFER_ACCELERATION=0"}},
+      {"default", {}},
+  };
+  for (const Config& config : configs) {
     std::vector<std::string> env = report;
-    if (*driver) env.push_back(std::string("SDL_RENDER_DRIVER=") + driver);
+    env.insert(env.end(), config.env.begin(), config.env.end());
     // The first launches warm the file cache and create the save; they are not counted.
     FirstFrame(gameArgs, env);
     FirstFrame(bareArgs, env);
@@ -188,15 +199,15 @@ int main(int argc, char** argv) {
       if (auto t = FirstFrame(bareArgs, env)) b.push_back(*t);
     }
     if (g.empty() || b.empty()) {
-      std::printf("%-8s first frame: no figure (see above)\n", *driver ? driver : "default");
+      std::printf("%-12s first frame: no figure (see above)\n", config.name);
       ++failures;
       continue;
     }
     double gm = Median(g), bm = Median(b);
     std::printf(
-        "%-8s first frame after start, median of %zu: game %.3f s (min %.3f)  bare window "
+        "%-12s first frame after start, median of %zu: game %.3f s (min %.3f)  bare window "
         "%.3f s (min %.3f)  ratio %.2f\n",
-        *driver ? driver : "default", g.size(), gm, *std::min_element(g.begin(), g.end()), bm,
+        config.name, g.size(), gm, *std::min_element(g.begin(), g.end()), bm,
         *std::min_element(b.begin(), b.end()), gm / bm);
     std::fflush(stdout);
   }

@@ -19,11 +19,14 @@ bool Window::Open(const std::string& title, int width, int height) {
     engine::Log::Error(std::string("window: cannot create the window: ") + SDL_GetError());
     return false;
   }
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && SDL_strcasecmp(asked, "software") == 0) ShowSoftwareFramesDirectly();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   accelerated_ = renderer_ != nullptr;
   if (!renderer_) {
     engine::Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() +
                          "), using the software renderer");
+    ShowSoftwareFramesDirectly();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!renderer_) {
@@ -35,6 +38,16 @@ bool Window::Open(const std::string& title, int width, int height) {
   vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
+}
+
+void Window::ShowSoftwareFramesDirectly() {
+  // SDL puts a software renderer's frames on screen through an OpenGL texture unless told
+  // otherwise. On X11 its shared-memory images do it as well, without starting an OpenGL
+  // context (with a software one, a tenth of a second) the game never draws with. Elsewhere
+  // the texture may be SDL's only way; a choice of the player's own holds.
+  if (SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) return;
+  const char* video = SDL_GetCurrentVideoDriver();
+  if (video && SDL_strcmp(video, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 void Window::Show() {

@@ -41,6 +41,9 @@ class Window {
   bool vsync() const { return vsync_; }
 
  private:
+  // Before a software renderer is made: its frames reach the screen without OpenGL.
+  static void ShowSoftwareFramesDirectly();
+
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool accelerated_ = false;
