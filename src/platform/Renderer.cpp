@@ -121,6 +121,17 @@ void Renderer::Resolve(const ui::DrawList& list, std::vector<DamageTracker::Item
     Forget();
     imagesGeneration_ = images_.generation();
   }
+  // Baked label runs not drawn for a few seconds go (a changed text leaves its old ones).
+  if (++frame_ % 60 == 0) {
+    for (auto it = baked_.begin(); it != baked_.end();) {
+      if (frame_ - it->second.lastUse > 180) {
+        SDL_DestroyTexture(it->second.texture);
+        it = baked_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
   lastBlits_.swap(blits_);
   lastMemos_.swap(memos_);
   blits_.clear();
@@ -614,19 +625,31 @@ void Renderer::ResolveLabel(const ui::DrawLabel& label, const ui::DrawList& list
       // measured the run; shrunk back into its box it leaves the next run its place, and the
       // blank between the two stays.
       SDL_FRect dst = RunDestination(label, run, t, sinA, cosA);
-      const bool straight = angle == 0 && dst.w == t.width && dst.h == t.height;
+      bool straight = angle == 0 && dst.w == t.width && dst.h == t.height;
+      SDL_Texture* texture = t.texture;
+      int w = t.width, h = t.height;
+      if (bakeTints_ && angle == 0) {
+        const int bw = std::max(1, Round(dst.w)), bh = std::max(1, Round(dst.h));
+        if (SDL_Texture* baked = BakedRun(t.texture, label.labelId, label.version, bw, bh, mod)) {
+          texture = baked;
+          w = bw;
+          h = bh;
+          mod = {255, 255, 255, 255};
+          straight = true;
+        }
+      }
       for (int k = 0; k < (outline ? 8 : 1); ++k) {
         SDL_FRect at = dst;
         if (outline) at.x += rimSteps[k].x, at.y += rimSteps[k].y;
         Blit& b = blits_.emplace_back();
-        b.texture = t.texture;
+        b.texture = texture;
         b.color = mod;
-        b.src = {0, 0, t.width, t.height};
+        b.src = {0, 0, w, h};
         b.clipped = label.clip.enabled;
         b.clip = clipBox;
         if (straight) {
           b.kind = Blit::Kind::Copy;
-          b.dst = {Round(at.x), Round(at.y), t.width, t.height};
+          b.dst = {Round(at.x), Round(at.y), w, h};
         } else {
           b.kind = angle == 0 ? Blit::Kind::Stretch : Blit::Kind::Turn;
           b.fdst = at;
@@ -635,6 +658,57 @@ void Renderer::ResolveLabel(const ui::DrawLabel& label, const ui::DrawList& list
       }
     }
   }
+}
+
+SDL_Texture* Renderer::BakedRun(SDL_Texture* from, uint64_t labelId, uint64_t version, int w, int h,
+                                SDL_Color mod) {
+  const uint32_t packed =
+      (uint32_t(mod.r) << 24) | (uint32_t(mod.g) << 16) | (uint32_t(mod.b) << 8) | mod.a;
+  Look key;
+  key.Add(from);
+  key.Add(labelId);
+  key.Add(version);
+  key.Add(w);
+  key.Add(h);
+  key.Add(packed);
+  auto it = baked_.find(key.h);
+  if (it != baked_.end()) {
+    Baked& b = it->second;
+    if (b.from == from && b.labelId == labelId && b.version == version && b.w == w && b.h == h &&
+        b.mod == packed) {
+      b.lastUse = frame_;
+      return b.texture;
+    }
+    return nullptr;  // a clash of keys: drawn as it is
+  }
+  if (w > ImageCache::kMaxEdge || h > ImageCache::kMaxEdge) return nullptr;
+  SDL_Texture* out =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!out) return nullptr;
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, out) != 0) {
+    SDL_DestroyTexture(out);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureColorMod(from, mod.r, mod.g, mod.b);
+  SDL_SetTextureAlphaMod(from, mod.a);
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, from, nullptr, nullptr);
+  SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, before);
+  sdlClipKnown_ = false;
+  SDL_SetTextureBlendMode(out, SDL_BLENDMODE_BLEND);
+  baked_[key.h] = Baked{from, labelId, version, w, h, packed, out, frame_};
+  return out;
+}
+
+void Renderer::ForgetBakedRuns() {
+  for (auto& [key, b] : baked_)
+    if (b.texture) SDL_DestroyTexture(b.texture);
+  baked_.clear();
 }
 
 void Renderer::Prefetch(const ui::DrawList& list) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -101,6 +102,12 @@ class Renderer {
   static bool SameQuad(const ui::DrawQuad& q, const Memo& m);
   bool ResolveSliced(const ui::DrawList& list, size_t c, size_t end);
   void ResolveLabel(const ui::DrawLabel& label, const ui::DrawList& list);
+  // A run's texture with its colour and alpha multiplied in and at exactly w x h, made once per
+  // label version (the software renderer's colour-modulating and scaling copies are slow); null
+  // when it cannot be made.
+  SDL_Texture* BakedRun(SDL_Texture* from, uint64_t labelId, uint64_t version, int w, int h,
+                        SDL_Color mod);
+  void ForgetBakedRuns();
   void ResolveStretched(const ui::DrawQuad& q, const Upright& u, SDL_Color color);
   void ResolveGeometry(const ui::DrawQuad& q, SDL_Color color);
   void AddCopies(const ImageCache::Picture* picture, std::string_view name, SDL_Color color,
@@ -137,6 +144,16 @@ class Renderer {
   std::vector<DamageTracker::Item> scratch_;
   std::vector<ImageCache::Piece> pieces_;
   std::vector<ImageCache::Wanted> wanted_;
+  struct Baked {
+    SDL_Texture* from = nullptr;
+    uint64_t labelId = 0, version = 0;
+    int w = 0, h = 0;
+    uint32_t mod = 0;
+    SDL_Texture* texture = nullptr;
+    int64_t lastUse = 0;
+  };
+  std::unordered_map<uint64_t, Baked> baked_;
+  int64_t frame_ = 0;
 };
 
 }  // namespace platform
