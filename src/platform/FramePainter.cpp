@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/Log.h"
@@ -41,6 +42,7 @@ void FramePainter::PrepareHidden(engine::SceneManager& scenes, int width, int he
 }
 
 void FramePainter::Invalidate() {
+  copyWhole_ = true;
   tracker_.Invalidate();
   renderer_.Forget();
   // The texture may be gone with the device; it is made again.
@@ -65,7 +67,38 @@ bool FramePainter::EnsureFrame(int width, int height) {
   frameWidth_ = width;
   frameHeight_ = height;
   tracker_.Invalidate();
+  copyWhole_ = true;
   return true;
+}
+
+void FramePainter::ProbeBackBuffer() {
+  // What changed last frame is where a back buffer that is not the last frame differs from it
+  // (an older frame, or nothing): the window's pixels there against the kept frame's.
+  for (const PixelBox& b : lastDamage_) {
+    PixelBox box = b.Intersect({0, 0, frameWidth_, frameHeight_});
+    box.x1 = std::min(box.x1, box.x0 + 256);
+    box.y1 = std::min(box.y1, box.y0 + 256);
+    if (box.empty()) continue;
+    SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+    for (int k = 0; k < 2; ++k) {
+      probePixels_[k].assign(size_t(r.w) * r.h, 0);
+      SDL_SetRenderTarget(sdl_, k == 0 ? nullptr : frame_);
+      if (SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_ARGB8888, probePixels_[k].data(),
+                               r.w * 4) != 0) {
+        back_ = BackBuffer::Lost;
+        break;
+      }
+    }
+    SDL_SetRenderTarget(sdl_, nullptr);
+    if (back_ == BackBuffer::Lost || probePixels_[0] != probePixels_[1]) {
+      back_ = BackBuffer::Lost;
+      return;
+    }
+  }
+  if (++backProbes_ >= kBackProbes) {
+    back_ = BackBuffer::Kept;
+    engine::Log::Info("render: the window keeps its last frame; only what changes is copied to it");
+  }
 }
 
 bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
@@ -89,11 +122,15 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
     images_.EndFrame();
     return false;
   }
+  if (!keepsPixels_ && back_ == BackBuffer::Unknown && !copyWhole_) ProbeBackBuffer();
   SDL_SetRenderTarget(sdl_, frame_);
   for (const PixelBox& box : damage_) renderer_.Repaint(list_, items_, box, kBackground);
   SDL_SetRenderTarget(sdl_, nullptr);
   SDL_RenderSetClipRect(sdl_, nullptr);
-  if (keepsPixels_) {
+  const bool boxesOnly = keepsPixels_ || (back_ == BackBuffer::Kept && !copyWhole_);
+  copyWhole_ = false;
+  lastDamage_ = damage_;
+  if (boxesOnly) {
     for (const PixelBox& box : damage_) {
       SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
       SDL_RenderCopy(sdl_, frame_, &r, &r);

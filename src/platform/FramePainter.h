@@ -55,7 +55,8 @@ class FramePainter {
   const ui::DrawList& drawList() const { return list_; }
   const std::vector<PixelBox>& damage() const { return damage_; }
   // Whether the target keeps its pixels from one frame to the next (the software renderer's
-  // surface), so only the changed boxes are copied to it; otherwise the whole frame is.
+  // surface), so only the changed boxes are copied to it; otherwise the whole frame is, unless
+  // the window's back buffer proved to keep the last frame.
   bool targetKeepsPixels() const { return keepsPixels_; }
 
  private:
@@ -73,6 +74,17 @@ class FramePainter {
   SDL_Texture* frame_ = nullptr;  // the kept picture of the screen
   int frameWidth_ = 0, frameHeight_ = 0;
   bool keepsPixels_ = false;
+  // Whether the window's back buffer still holds the last presented frame when the next one
+  // begins (software GL drivers present by copying it), so only the changed boxes need copying
+  // to it. Unknown until a few frames showed it; lost once is lost for good.
+  enum class BackBuffer { Unknown, Kept, Lost };
+  BackBuffer back_ = BackBuffer::Unknown;
+  int backProbes_ = 0;
+  bool copyWhole_ = true;  // the back buffer holds nothing of ours (first frame, reset, resize)
+  std::vector<PixelBox> lastDamage_;
+  std::vector<uint32_t> probePixels_[2];
+  static constexpr int kBackProbes = 8;
+  void ProbeBackBuffer();
   bool noFrame_ = false;  // the renderer cannot draw into a texture: every frame draws it all
 };
 
