@@ -47,7 +47,8 @@ class FramePainter {
   // the first scene is built, so they decode while its first frame is being prepared.
   void PrepareShown(engine::SceneManager& scenes, int width, int height);
   // Starts decoding, on worker threads, the pictures of every hidden panel and window, so their
-  // first opening finds them ready. Call once the first frame is on screen.
+  // first opening finds them ready. Call once the first frame is on screen, and again now and
+  // then for pictures set since (the idle preparation does).
   void PrepareHidden(engine::SceneManager& scenes, int width, int height);
   // The next Paint draws everything again (textures or the target's pixels were lost).
   void Invalidate();

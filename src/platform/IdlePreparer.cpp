@@ -24,7 +24,8 @@ bool IdlePreparer::LookAtLabels(engine::SceneManager& scenes, int width, int hei
     complete = ui::BuildHiddenLabels(*canvas, width, height, list_, layouts) && complete;
   std::string key;
   for (const ui::DrawLabel& label : list_.labels) {
-    if (texts_.Holds(label, list_)) continue;
+    // Held ones, and runs held ahead (asked for again below), are kept while hidden.
+    if (texts_.Keep(label, list_)) continue;
     for (uint32_t i = 0; i < label.runCount; ++i) {
       const ui::DrawTextRun& run = list_.runs[label.firstRun + i];
       if (run.text.empty()) continue;

@@ -78,21 +78,15 @@ const std::vector<TextCache::RunTexture>& TextCache::Get(const ui::DrawLabel& la
   return e.runs;
 }
 
-bool TextCache::Holds(const ui::DrawLabel& label, const ui::DrawList& list) const {
-  if (auto it = labels_.find(label.labelId); it != labels_.end()) {
-    const LabelEntry& e = it->second;
-    bool held = e.version == label.version && e.runs.size() == label.runCount;
-    for (uint32_t i = 0; held && i < label.runCount; ++i)
-      held = e.runs[i].pixelSize == PixelSizeOf(list.runs[label.firstRun + i].pixelSize);
-    if (held) return true;
-  }
-  for (uint32_t i = 0; i < label.runCount; ++i) {
-    const ui::DrawTextRun& run = list.runs[label.firstRun + i];
-    if (!run.text.empty() &&
-        !prepared_.contains(PreparedKey(run.text, PixelSizeOf(run.pixelSize), run.bold)))
-      return false;
-  }
-  return true;
+bool TextCache::Keep(const ui::DrawLabel& label, const ui::DrawList& list) {
+  auto it = labels_.find(label.labelId);
+  if (it == labels_.end()) return false;
+  LabelEntry& e = it->second;
+  bool held = e.version == label.version && e.runs.size() == label.runCount;
+  for (uint32_t i = 0; held && i < label.runCount; ++i)
+    held = e.runs[i].pixelSize == PixelSizeOf(list.runs[label.firstRun + i].pixelSize);
+  if (held) e.lastFrame = frame_;
+  return held;
 }
 
 bool TextCache::Prepare(std::string_view text, float pixelSize, bool bold) {

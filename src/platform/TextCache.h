@@ -48,11 +48,11 @@ class TextCache {
   };
   // The run textures of a label of `list`, one per run, rasterized when needed.
   const std::vector<RunTexture>& Get(const ui::DrawLabel& label, const ui::DrawList& list);
-  // Whether drawing the label now would rasterize nothing: it is held at its version and sizes,
-  // or each of its runs was rasterized ahead.
-  bool Holds(const ui::DrawLabel& label, const ui::DrawList& list) const;
+  // Whether the label is held at its version and sizes, so drawing it now rasterizes nothing;
+  // if so, it is kept as if drawn now (a hidden label that is to be ready when shown).
+  bool Keep(const ui::DrawLabel& label, const ui::DrawList& list);
   // Rasterizes one run ahead (see above), unless it is held already; returns whether it did.
-  // A run rasterized ahead and not used, nor asked for again, goes after a while.
+  // A run rasterized ahead and not taken by a label, nor asked for again, goes after a while.
   bool Prepare(std::string_view text, float pixelSize, bool bold);
   // Drops the textures of labels that were not drawn for a while; call once per frame.
   void EndFrame();

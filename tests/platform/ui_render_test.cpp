@@ -298,6 +298,19 @@ TEST_F(UiRenderTest, IdleStepsPrepareHiddenLabelsSoTheirFirstShowingRasterizesNo
   Frame();
   EXPECT_EQ(rasterized(), shownOnly);
 
+  // Hidden for longer than an unused run is kept: the looks in between keep the runs.
+  panel.SetActive(false);
+  Frame();
+  for (int k = 0; k < 8; ++k) {
+    for (int i = 0; i < 100; ++i) Frame();
+    int looks = idle.lookedAt();
+    ASSERT_TRUE(stepUntil([&] { return idle.lookedAt() > looks && idle.done(); }));
+  }
+  EXPECT_EQ(target.texts().preparations(), 3) << "nothing was rasterized again";
+  panel.SetActive(true);
+  Frame();
+  EXPECT_EQ(rasterized(), shownOnly);
+
   // A text changed while hidden is prepared at a later look.
   panel.SetActive(false);
   Frame();
