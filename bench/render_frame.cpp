@@ -245,7 +245,8 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
   constexpr double kFrameTime = 1.0 / 60;
   double worst = 0, worstWithIdle = 0, worstIdleBefore = 0, steadySeconds = 0, openingSeconds = 0;
   int64_t steadyFrames = 0, openingFrames = 0, worstFrameLabels = 0, openingLabels = 0;
-  int64_t openingPictures = 0, runsAhead = 0, waitingAtTap = 0;
+  int64_t openingPictures = 0, runsAhead = 0, waitingAtTap = 0, openingTextures = 0;
+  int64_t worstFrameTextures = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto s = std::make_unique<Screen>();
@@ -257,6 +258,7 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
       double seconds, withIdle;
       int64_t labels;
       int pictures;
+      int64_t textures;
     };
     // `tap`, when given, is the button the player tapped: the frame handles it first.
     std::string failedTap;
@@ -266,6 +268,7 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
       int64_t labels = s->target.texts().rasterizations();
       auto& images = s->target.images();
       int pictures = images.loads() - images.loadsDecodedAhead();
+      int64_t textures = images.texturesMade();
       s->engine.Step(static_cast<float>(kFrameTime));
       s->target.Paint(s->engine.scenes());
       auto t1 = Clock::now();
@@ -277,7 +280,8 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
       return Frame{std::chrono::duration<double>(t1 - t0).count(),
                    std::chrono::duration<double>(t2 - t0).count(),
                    s->target.texts().rasterizations() - labels,
-                   images.loads() - images.loadsDecodedAhead() - pictures};
+                   images.loads() - images.loadsDecodedAhead() - pictures,
+                   images.texturesMade() - textures};
     };
     auto play = [&](int frames) {
       for (int i = 0; i < frames; ++i)
@@ -292,11 +296,13 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
         if (f.seconds > worst) {
           worst = f.seconds;
           worstFrameLabels = f.labels;
+          worstFrameTextures = f.textures;
         }
         worstWithIdle = std::max(worstWithIdle, f.withIdle);
         openingSeconds += f.seconds;
         openingLabels += f.labels;
         openingPictures += f.pictures;
+        openingTextures += f.textures;
         ++openingFrames;
       }
     };
@@ -329,6 +335,9 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
   state.counters["labels_rasterized_in_opening"] = static_cast<double>(openingLabels) / n;
   state.counters["labels_rasterized_in_worst_frame"] = static_cast<double>(worstFrameLabels);
   state.counters["pictures_decoded_in_opening"] = static_cast<double>(openingPictures) / n;
+  // Picture textures (sizes, slices, tints) made from decoded pictures in the opening's frames.
+  state.counters["picture_textures_made_in_opening"] = static_cast<double>(openingTextures) / n;
+  state.counters["picture_textures_made_in_worst_frame"] = static_cast<double>(worstFrameTextures);
   // Runs rasterized ahead before the tap, and those still waiting then.
   state.counters["runs_prepared_ahead"] = static_cast<double>(runsAhead) / n;
   state.counters["runs_waiting_at_tap"] = static_cast<double>(waitingAtTap) / n;
