@@ -186,9 +186,16 @@ void DesktopApp::StepFirstFrame(engine::Engine& engine) {
   // The frame loop's first frame has nothing to measure either.
   engine.Step(FrameLoop::kFixedFrameTime);
   // Its pictures decode on worker threads while the window opens; a painter without a
-  // renderer only starts those decodes.
-  FramePainter(nullptr, *images_, *texts_)
-      .PrepareShown(engine.scenes(), kWindowWidth, kWindowHeight);
+  // renderer only starts those decodes. Its texts are rasterized here meanwhile: they become
+  // textures when the first frame is drawn.
+  FramePainter early(nullptr, *images_, *texts_);
+  early.PrepareShown(engine.scenes(), kWindowWidth, kWindowHeight);
+  const ui::DrawList& list = early.drawList();
+  for (const ui::DrawLabel& label : list.labels)
+    for (uint32_t i = 0; i < label.runCount && label.firstRun + i < list.runs.size(); ++i) {
+      const ui::DrawTextRun& run = list.runs[label.firstRun + i];
+      texts_->Prepare(run.text, run.pixelSize, run.bold);
+    }
 }
 
 bool DesktopApp::PrepareScreen(engine::Engine& engine) {

@@ -38,7 +38,10 @@ TextCache::~TextCache() {
 
 void TextCache::SetRenderer(SDL_Renderer* renderer) {
   if (renderer == renderer_) return;
-  Clear();
+  if (renderer_)
+    Clear();
+  else
+    labels_.clear();
   renderer_ = renderer;
 }
 
@@ -90,7 +93,7 @@ bool TextCache::Keep(const ui::DrawLabel& label, const ui::DrawList& list) {
 }
 
 bool TextCache::Prepare(std::string_view text, float pixelSize, bool bold) {
-  if (text.empty() || !renderer_) return false;
+  if (text.empty()) return false;
   int size = PixelSizeOf(pixelSize);
   key_ = PreparedKey(text, size, bold);
   auto [it, fresh] = prepared_.try_emplace(key_);
@@ -98,7 +101,12 @@ bool TextCache::Prepare(std::string_view text, float pixelSize, bool bold) {
   p.lastFrame = frame_;
   if (!fresh) return false;
   // A run that cannot be drawn is kept as such, so it is not tried again and again.
-  p.texture = RasterizeRun(text, size, bold, p.width, p.height);
+  if (renderer_) {
+    p.texture = RasterizeRun(text, size, bold, p.width, p.height);
+  } else if ((p.glyphs = RasterizeGlyphs(text, size, bold))) {
+    p.width = p.glyphs->w;
+    p.height = p.glyphs->h;
+  }
   ++preparations_;
   return true;
 }
@@ -110,21 +118,31 @@ std::string TextCache::PreparedKey(std::string_view text, int pixelSize, bool bo
   return key;
 }
 
-TextCache::Texture TextCache::RasterizeRun(std::string_view text, int pixelSize, bool bold,
-                                           int& width, int& height) {
-  width = height = 0;
-  if (text.empty() || !renderer_) return nullptr;
+TextCache::Glyphs TextCache::RasterizeGlyphs(std::string_view text, int pixelSize, bool bold) {
+  if (text.empty()) return nullptr;
   TTF_Font* font = Font(pixelSize, bold);
   if (!font) return nullptr;
   std::string s(text);
   SDL_Surface* surface = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
   if (!surface) return nullptr;
-  Texture texture(SDL_CreateTextureFromSurface(renderer_, surface), SDL_DestroyTexture);
-  width = surface->w;
-  height = surface->h;
-  SDL_FreeSurface(surface);
+  return Glyphs(surface, SDL_FreeSurface);
+}
+
+TextCache::Texture TextCache::MakeTexture(SDL_Surface* glyphs) {
+  Texture texture(SDL_CreateTextureFromSurface(renderer_, glyphs), SDL_DestroyTexture);
   if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   return texture;
+}
+
+TextCache::Texture TextCache::RasterizeRun(std::string_view text, int pixelSize, bool bold,
+                                           int& width, int& height) {
+  width = height = 0;
+  if (!renderer_) return nullptr;
+  Glyphs glyphs = RasterizeGlyphs(text, pixelSize, bold);
+  if (!glyphs) return nullptr;
+  width = glyphs->w;
+  height = glyphs->h;
+  return MakeTexture(glyphs.get());
 }
 
 void TextCache::Rasterize(const ui::DrawLabel& label, const ui::DrawList& list, LabelEntry& e) {
@@ -142,6 +160,10 @@ void TextCache::Rasterize(const ui::DrawLabel& label, const ui::DrawList& list, 
     if (auto it = prepared_.find(key_); it != prepared_.end()) {
       PreparedRun& p = it->second;
       p.lastFrame = frame_;
+      if (p.glyphs) {
+        p.texture = MakeTexture(p.glyphs.get());
+        p.glyphs.reset();
+      }
       e.owned[i] = p.texture;
       out.width = p.width;
       out.height = p.height;

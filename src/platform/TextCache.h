@@ -12,6 +12,7 @@
 #include "ui/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
@@ -53,11 +54,14 @@ class TextCache {
   bool Keep(const ui::DrawLabel& label, const ui::DrawList& list);
   // Rasterizes one run ahead (see above), unless it is held already; returns whether it did.
   // A run rasterized ahead and not taken by a label, nor asked for again, goes after a while.
+  // Without a renderer its glyphs are kept, and become a texture when a label drawn with one takes
+  // them.
   bool Prepare(std::string_view text, float pixelSize, bool bold);
   // Drops the textures of labels that were not drawn for a while; call once per frame.
   void EndFrame();
   void Clear();
-  // Textures belong to one renderer: the labels rasterized so far are dropped.
+  // Textures belong to one renderer: the labels rasterized so far are dropped, and the runs
+  // rasterized ahead for another renderer (not those rasterized while there was none).
   void SetRenderer(SDL_Renderer* renderer);
 
   // Labels rasterized so far (a label with several runs counts once); runs rasterized ahead
@@ -78,13 +82,17 @@ class TextCache {
     std::vector<Texture> owned;  // the textures of runs, shared with prepared_ when taken there
     int64_t lastFrame = 0;
   };
+  using Glyphs = std::shared_ptr<SDL_Surface>;
   struct PreparedRun {
     Texture texture;
+    Glyphs glyphs;  // rasterized while there was no renderer; its texture is made when taken
     int width = 0, height = 0;
     int64_t lastFrame = 0;
   };
   void Rasterize(const ui::DrawLabel& label, const ui::DrawList& list, LabelEntry& e);
   // White glyphs of a run; null for empty text or when it cannot be drawn.
+  Glyphs RasterizeGlyphs(std::string_view text, int pixelSize, bool bold);
+  Texture MakeTexture(SDL_Surface* glyphs);
   Texture RasterizeRun(std::string_view text, int pixelSize, bool bold, int& width, int& height);
   static std::string PreparedKey(std::string_view text, int pixelSize, bool bold);
   static void Release(LabelEntry& e);

@@ -358,6 +358,35 @@ TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
   }
 }
 
+// At start the first frame's texts are rasterized before the window's renderer exists; once it
+// comes, the label is drawn from those glyphs without rasterizing again.
+TEST_F(UiRenderTest, TextsPreparedBeforeTheRendererExistsAreDrawnOnceItComes) {
+  ASSERT_TRUE(target.texts().ok());
+  MakeLabel("Cash", {0, 0}, "Nakit: 1.250 ₺ İşçi");
+  engine.Step(1.0f / 60);
+  std::vector<ui::Canvas*> canvases;
+  ui::Canvas::Collect(engine.scenes(), canvases);
+  for (ui::Canvas* c : canvases) ui::BuildDrawList(*c, 540, 960, list);
+  ASSERT_EQ(list.labels.size(), 1u);
+
+  platform::TextCache early(nullptr);
+  const ui::DrawLabel& label = list.labels[0];
+  for (uint32_t i = 0; i < label.runCount; ++i) {
+    const ui::DrawTextRun& run = list.runs[label.firstRun + i];
+    early.Prepare(run.text, run.pixelSize, run.bold);
+  }
+  EXPECT_GT(early.preparations(), 0) << "rasterized without a renderer";
+  early.SetRenderer(target.renderer());
+  platform::Renderer draw(target.renderer(), target.images(), early);
+  draw.Clear({0, 0, 0, 1});
+  draw.Draw(list);
+  target.Flush();
+  EXPECT_EQ(early.rasterizations(), 0) << "drawn from the glyphs rasterized ahead";
+  int inside = target.Count(70, 455, 470, 505, kWhite, 60);
+  EXPECT_GT(inside, 200);
+  EXPECT_EQ(target.Count(0, 0, 540, 960, kWhite, 60), inside);
+}
+
 TEST(TtfTextMeasurer, MeasuresLikeTheFontAtEverySize) {
   platform::TextCache fonts(nullptr);
   ASSERT_TRUE(fonts.ok());
