@@ -54,15 +54,18 @@ void Component::CallDisable() {
 }
 
 void Component::Invoke(std::function<void()> fn, float delay) {
+  hadTimers_ = true;
   Engine::current().timers().Add(shared_from_this(), std::move(fn), Time::time() + delay, 0);
 }
 
 void Component::InvokeRepeating(std::function<void()> fn, float delay, float period) {
+  hadTimers_ = true;
   Engine::current().timers().Add(shared_from_this(), std::move(fn), Time::time() + delay,
                                  period > 0 ? period : 1e-6);
 }
 
 void Component::CancelInvokes() {
+  if (!hadTimers_) return;
   Engine::current().timers().Cancel(this);
 }
 
@@ -72,6 +75,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
                  (owner_ ? owner_->name() : std::string("(none)")));
     return {};
   }
+  hadRoutines_ = true;
   auto& t = Engine::current().time();
   return Engine::current().routines().Start(*this, std::move(routine), t.time, t.frameCount);
 }
@@ -81,7 +85,7 @@ void Component::StopRoutine(RoutineHandle handle) {
 }
 
 void Component::StopAllRoutines() {
-  if (Engine::exists()) Engine::current().routines().StopAll(this);
+  if (hadRoutines_ && Engine::exists()) Engine::current().routines().StopAll(this);
 }
 
 }  // namespace engine

@@ -83,6 +83,9 @@ class Component : public std::enable_shared_from_this<Component> {
   bool live_ = false;  // OnEnable ran, OnDisable not yet
   bool idleUpdate_ = false;
   bool idleLateUpdate_ = false;
+  // Ever given a timer or started a routine: one that never did has none to end.
+  bool hadTimers_ = false;
+  bool hadRoutines_ = false;
   // The frames of the last Update and LateUpdate: an object moved during a walk to a place the
   // walk has yet to reach gets no second call in the same frame.
   int64_t updatedFrame_ = -1;

@@ -99,7 +99,7 @@ void Engine::Quit() {
 }
 
 void Engine::ScheduleDestroy(GameObject& obj, double due) {
-  pendingObjects_.push_back({obj.weak_from_this(), due});
+  pendingObjects_.push_back({obj.weak_from_this(), &obj, due});
 }
 
 void Engine::ScheduleDestroy(Component& c) {
@@ -117,17 +117,15 @@ void Engine::ProcessDestroys() {
   std::vector<std::shared_ptr<GameObject>> due;
   for (size_t i = 0; i < pendingObjects_.size();) {
     auto& p = pendingObjects_[i];
-    auto o = p.obj.lock();
-    if (!o || o->destroyed()) {
-      pendingObjects_[i] = pendingObjects_.back();
-      pendingObjects_.pop_back();
-    } else if (p.due <= time_.time) {
-      due.push_back(o);
-      pendingObjects_[i] = pendingObjects_.back();
-      pendingObjects_.pop_back();
-    } else {
+    // Objects live on this thread: one not expired is there to read without taking a hold.
+    const bool gone = p.obj.expired() || p.raw->destroyed();
+    if (!gone && p.due > time_.time) {
       ++i;
+      continue;
     }
+    if (!gone) due.push_back(p.obj.lock());
+    pendingObjects_[i] = std::move(pendingObjects_.back());
+    pendingObjects_.pop_back();
   }
   for (auto& o : due) Scene::DestroyNow(*o);
 }

@@ -96,6 +96,7 @@ class Engine {
   Engine* previous_ = nullptr;
   struct PendingObject {
     std::weak_ptr<GameObject> obj;
+    GameObject* raw;  // read only while obj has not expired
     double due;
   };
   std::vector<PendingObject> pendingObjects_;

@@ -211,10 +211,11 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
   return false;
 }
 
-void GameObject::Attach(std::shared_ptr<Component> c) {
+void GameObject::Attach(std::shared_ptr<Component> c, const std::type_info& type, size_t typeHash) {
   c->owner_ = this;
-  c->type_ = &typeid(*c);
-  c->typeHash_ = c->type_->hash_code();
+  c->type_ = &type;
+  c->typeHash_ = typeHash;
+  if (components_.empty()) components_.reserve(2);  // most objects have two or three
   components_.push_back(c);
   // Only the steps the new component may have work in (Scene::Step bits).
   const uint8_t busy =

@@ -56,7 +56,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     c->NoteDefaultHooks(detail::kDefaultStart<T>, detail::kDefaultUpdate<T>,
                         detail::kDefaultLateUpdate<T>);
     T& r = *c;
-    Attach(std::move(c));
+    Attach(std::move(c), typeid(T), TypeHash<T>());
     return r;
   }
   template <class T>
@@ -125,7 +125,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
         if (auto* t = As<T>(c.get())) out.push_back(t);
     for (auto& ch : kids()) ch->Collect<T>(out, includeInactive);
   }
-  void Attach(std::shared_ptr<Component> c);
+  // type: the component's concrete type, known where it was made.
+  void Attach(std::shared_ptr<Component> c, const std::type_info& type, size_t typeHash);
   void Detach(GameObject& child);
   void OnHierarchyActiveChanged(bool nowActive);
 

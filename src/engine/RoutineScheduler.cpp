@@ -165,7 +165,8 @@ void RoutineScheduler::Run(double now, int64_t frame) {
     // small routines run a step each frame.
     if (i + kAhead < ids.size())
       if (uint32_t ahead = Find(ids[i + kAhead]); ahead != kNone && slots_[ahead].handle)
-        __builtin_prefetch(slots_[ahead].handle.address());
+        for (int line = 0; line < 2; ++line)
+          __builtin_prefetch(static_cast<char*>(slots_[ahead].handle.address()) + 64 * line);
     const uint64_t id = ids[i];
     uint32_t slot = Find(id);
     if (slot == kNone) continue;
