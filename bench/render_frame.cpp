@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "PairedFrames.h"
@@ -343,41 +344,25 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
   state.counters["runs_waiting_at_tap"] = static_cast<double>(waitingAtTap) / n;
 }
 
-const std::string kCapsule = "SagUstAnaButon";
-
-void BM_FirstOpeningOfStatistics(benchmark::State& state) {
-  FirstOpening(state, {{kCapsule, "Istatistik"}});
-}
-BENCHMARK(BM_FirstOpeningOfStatistics)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_FirstOpeningOfAchievements(benchmark::State& state) {
-  FirstOpening(state, {{kCapsule, "Basarimlar"}});
-}
-BENCHMARK(BM_FirstOpeningOfAchievements)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_FirstOpeningOfSettings(benchmark::State& state) {
-  FirstOpening(state, {{kCapsule, "Ayarlar"}});
-}
-BENCHMARK(BM_FirstOpeningOfSettings)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_FirstOpeningOfInvestments(benchmark::State& state) {
-  FirstOpening(state, {{"NavButon0"}});
-}
-BENCHMARK(BM_FirstOpeningOfInvestments)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_FirstOpeningOfSkills(benchmark::State& state) {
-  FirstOpening(state, {{"NavButon1"}});
-}
-BENCHMARK(BM_FirstOpeningOfSkills)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_FirstOpeningOfMarket(benchmark::State& state) {
-  FirstOpening(state, {{"NavButon2"}});
-}
-BENCHMARK(BM_FirstOpeningOfMarket)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_FirstOpeningOfStore(benchmark::State& state) {
-  FirstOpening(state, {{"NavButon3"}});
-}
-BENCHMARK(BM_FirstOpeningOfStore)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Every panel and window, by the buttons a player taps.
+const bool kFirstOpenings = [] {
+  const std::string capsule = "SagUstAnaButon";
+  const std::vector<std::pair<std::string, Opening>> openings = {
+      {"Statistics", {{capsule, "Istatistik"}}},
+      {"Achievements", {{capsule, "Basarimlar"}}},
+      {"Settings", {{capsule, "Ayarlar"}}},
+      {"Investments", {{"NavButon0"}}},
+      {"Skills", {{"NavButon1"}}},
+      {"Market", {{"NavButon2"}}},
+      {"Store", {{"NavButon3"}}},
+  };
+  for (const auto& [name, opening] : openings)
+    benchmark::RegisterBenchmark(
+        ("BM_FirstOpeningOf" + name).c_str(),
+        [opening](benchmark::State& state) { FirstOpening(state, opening); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  return true;
+}();
 
 }  // namespace
