@@ -101,7 +101,6 @@ void Renderer::Clear(engine::Color c) {
 }
 
 void Renderer::Draw(const ui::DrawList& list) {
-  Prefetch(list);
   Resolve(list, scratch_);
   sdlClipKnown_ = false;
   for (const Span& s : spans_)
@@ -110,9 +109,6 @@ void Renderer::Draw(const ui::DrawList& list) {
 }
 
 void Renderer::Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out) {
-  // Pictures seen for the first time (the first frame, a panel's first opening) decode side by
-  // side on worker threads.
-  Prefetch(list);
   Resolve(list, out);
 }
 
@@ -139,7 +135,27 @@ void Renderer::Resolve(const ui::DrawList& list, std::vector<DamageTracker::Item
   memos_.assign(list.commands.size(), Memo{});
   spans_.assign(list.commands.size(), Span{});
   items.assign(list.commands.size(), DamageTracker::Item{});
-  // Labels first, so text is rasterized while the workers still decode the pictures.
+  // Quads unchanged since the last frame take what they were resolved into; the others'
+  // pictures seen for the first time (the first frame, a panel's first opening) start decoding
+  // side by side on worker threads, and labels are rasterized meanwhile.
+  fresh_.clear();
+  for (size_t c = 0; c < list.commands.size();) {
+    const ui::DrawCommand& cmd = list.commands[c];
+    if (cmd.kind != ui::DrawCommand::Kind::Quad || cmd.index >= list.quads.size()) {
+      ++c;
+      continue;
+    }
+    const size_t pieces = PiecesEnd(list, c);
+    if (size_t next = Reuse(list, c, pieces, items); next != c) {
+      c = next;
+      continue;
+    }
+    fresh_.push_back(c);
+    c = pieces;
+  }
+  wanted_.clear();
+  for (size_t c : fresh_) Want(list, c);
+  if (!wanted_.empty()) images_.Prefetch(wanted_);
   for (size_t c = 0; c < list.commands.size(); ++c) {
     const ui::DrawCommand& cmd = list.commands[c];
     if (cmd.kind != ui::DrawCommand::Kind::Label || cmd.index >= list.labels.size()) continue;
@@ -153,21 +169,14 @@ void Renderer::Resolve(const ui::DrawList& list, std::vector<DamageTracker::Item
     extra.Add(label.version);
     Finish(items[c], span, extra.h);
   }
-  for (size_t c = 0; c < list.commands.size();) {
-    if (list.commands[c].kind != ui::DrawCommand::Kind::Quad) {
-      ++c;
-      continue;
-    }
-    c = ResolveQuads(list, c, items);
-  }
+  for (size_t c : fresh_)
+    for (size_t e = c, pieces = PiecesEnd(list, c); e < pieces;) e = ResolveQuads(list, e, items);
 }
 
 size_t Renderer::ResolveQuads(const ui::DrawList& list, size_t c,
                               std::vector<DamageTracker::Item>& items) {
   const ui::DrawCommand& cmd = list.commands[c];
-  if (cmd.index >= list.quads.size()) return c + 1;
   const size_t pieces = PiecesEnd(list, c);
-  if (size_t next = Reuse(list, c, pieces, items); next != c) return next;
   Span span{static_cast<uint32_t>(blits_.size()), 0};
   size_t end = pieces;
   if (end - c < 2 || !ResolveSliced(list, c, end)) {
@@ -226,7 +235,11 @@ size_t Renderer::Reuse(const ui::DrawList& list, size_t c, size_t piecesEnd,
   }
   const size_t end = c + first.consumed;
   for (size_t i = c; i < piecesEnd; ++i) {
-    memos_[i] = std::move(lastMemos_[i]);
+    // Pieces drawn on their own come next, and look at their last memo again.
+    if (i < end)
+      memos_[i] = std::move(lastMemos_[i]);
+    else
+      memos_[i] = lastMemos_[i];
     if (i < end) items[i] = memos_[i].item;
   }
   memos_[c].span = span;
@@ -719,26 +732,30 @@ void Renderer::Prefetch(const ui::DrawList& list) {
       ++c;
       continue;
     }
-    const ui::DrawQuad& q = list.quads[cmd.index];
-    size_t end = PiecesEnd(list, c);
-    int w = 0, h = 0, ox, oy;
-    bool single;
-    Upright u;
-    if (q.texture.empty() || q.vertexCount < 3 || q.color.a <= 0) {
-      end = c + 1;
-    } else if (end - c >= 2 && SlicedSource(list, c, end, w, h)) {
-      // the composite's source
-    } else {
-      end = c + 1;
-      if (!UprightOf(q, u) || !CopyGeometry(u, w, h, ox, oy, single)) {
-        w = std::max(1, Round((q.corners[2] - q.corners[1]).length()));
-        h = std::max(1, Round((q.corners[0] - q.corners[1]).length()));
-      }
-    }
-    if (w > 0 && h > 0 && !images_.Holds(q.texture, w, h)) wanted_.push_back({q.texture, w, h});
-    c = end;
+    c = Want(list, c);
   }
   if (!wanted_.empty()) images_.Prefetch(wanted_);
+}
+
+size_t Renderer::Want(const ui::DrawList& list, size_t c) {
+  const ui::DrawQuad& q = list.quads[list.commands[c].index];
+  size_t end = PiecesEnd(list, c);
+  int w = 0, h = 0, ox, oy;
+  bool single;
+  Upright u;
+  if (q.texture.empty() || q.vertexCount < 3 || q.color.a <= 0) {
+    end = c + 1;
+  } else if (end - c >= 2 && SlicedSource(list, c, end, w, h)) {
+    // the composite's source
+  } else {
+    end = c + 1;
+    if (!UprightOf(q, u) || !CopyGeometry(u, w, h, ox, oy, single)) {
+      w = std::max(1, Round((q.corners[2] - q.corners[1]).length()));
+      h = std::max(1, Round((q.corners[0] - q.corners[1]).length()));
+    }
+  }
+  if (w > 0 && h > 0 && !images_.Holds(q.texture, w, h)) wanted_.push_back({q.texture, w, h});
+  return end;
 }
 
 void Renderer::Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,

@@ -94,6 +94,9 @@ class Renderer {
   // Resolves the quad command at c, or the sliced picture starting there; returns the first
   // command after it.
   size_t ResolveQuads(const ui::DrawList& list, size_t c, std::vector<DamageTracker::Item>& items);
+  // Adds the picture the quad command at c needs, if not held, to wanted_; returns the first
+  // command after the ones it stands for.
+  size_t Want(const ui::DrawList& list, size_t c);
   void ResolveQuad(const ui::DrawQuad& q);
   // Takes the command at c as last frame resolved it, when it and the pieces that decided it are
   // unchanged; returns the first command after it, or c when it changed.
@@ -144,6 +147,7 @@ class Renderer {
   std::vector<DamageTracker::Item> scratch_;
   std::vector<ImageCache::Piece> pieces_;
   std::vector<ImageCache::Wanted> wanted_;
+  std::vector<size_t> fresh_;  // quad commands of this frame that changed
   struct Baked {
     SDL_Texture* from = nullptr;
     uint64_t labelId = 0, version = 0;
