@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -127,14 +128,27 @@ int DesktopApp::Run(const LaunchOptions& options) {
     // What the first frame needs (settings, the store, fonts, the first scene, its first step
     // and its pictures) is made on a worker while SDL starts and the window opens here, on the
     // thread SDL wants its video on. Neither touches what the other makes until the join.
+    // What the worker throws is thrown here, as if it had happened on this thread.
     bool prepared = false;
+    std::exception_ptr failure;
     std::thread worker([&] {
-      prepared = PrepareGame(engine, options, dataDir);
-      if (prepared) StepFirstFrame(engine);
+      try {
+        prepared = PrepareGame(engine, options, dataDir);
+        if (prepared) StepFirstFrame(engine);
+      } catch (...) {
+        failure = std::current_exception();
+      }
     });
     std::string windowError;
-    bool opened = OpenWindow(windowError);
+    bool opened = false;
+    try {
+      opened = OpenWindow(windowError);
+    } catch (...) {
+      worker.join();
+      throw;
+    }
     worker.join();
+    if (failure) std::rethrow_exception(failure);
     if (!opened) engine::Log::Error(windowError);
     ok = prepared && opened;
     if (ok) {
