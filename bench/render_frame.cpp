@@ -131,44 +131,35 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 
-// The main screen in play: only the cash lines change.
-void BM_MainScreenFrame(benchmark::State& state) {
+// A steady screen, the main one or with the investments panel open and slid into place.
+// `ambient`: nobody touches it, the glow breathes and the decorations drift, no text changes;
+// otherwise those are held still and only the cash lines change.
+void SteadyScreen(benchmark::State& state, bool investments, bool ambient) {
   Screen s;
   s.LoadGame();
+  if (auto* ui = game::UIManager::instance.get(); ui && investments) ui->OpenInvestments();
   s.Frames(90);
-  s.HoldAmbientStill();
-  s.Measure(state, true);
+  if (!ambient) s.HoldAmbientStill();
+  s.Measure(state, !ambient);
+}
+
+void BM_MainScreenFrame(benchmark::State& state) {
+  SteadyScreen(state, false, false);
 }
 BENCHMARK(BM_MainScreenFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The game scene with the investments panel open and slid into place: only the cash lines
-// change.
 void BM_InvestmentsPanelFrame(benchmark::State& state) {
-  Screen s;
-  s.LoadGame();
-  if (auto* ui = game::UIManager::instance.get()) ui->OpenInvestments();
-  s.Frames(90);
-  s.HoldAmbientStill();
-  s.Measure(state, true);
+  SteadyScreen(state, true, false);
 }
 BENCHMARK(BM_InvestmentsPanelFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The main screen nobody touches: the glow breathes, the decorations drift, no text changes.
 void BM_MainScreenAmbientFrame(benchmark::State& state) {
-  Screen s;
-  s.LoadGame();
-  s.Frames(90);
-  s.Measure(state, false);
+  SteadyScreen(state, false, true);
 }
 BENCHMARK(BM_MainScreenAmbientFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-// The investments panel open, nobody touching it.
 void BM_InvestmentsPanelAmbientFrame(benchmark::State& state) {
-  Screen s;
-  s.LoadGame();
-  if (auto* ui = game::UIManager::instance.get()) ui->OpenInvestments();
-  s.Frames(90);
-  s.Measure(state, false);
+  SteadyScreen(state, true, true);
 }
 BENCHMARK(BM_InvestmentsPanelAmbientFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
