@@ -66,7 +66,13 @@ measure() {
 }
 
 for driver in software default; do
-  if [[ $driver == software ]]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+  # The software renderer reaches an X11 window through shared-memory images, as the game
+  # chooses for itself, for the bare window too: like for like.
+  if [[ $driver == software ]]; then
+    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
+  else
+    unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+  fi
   read -r game_cpu game_first < <(READY="scene Game" measure "$game" --data-dir "$data")
   read -r bare_cpu bare_first < <(measure "$bare" --seconds $((warmup + seconds + 5)))
   awk -v d="$driver" -v g="$game_cpu" -v b="$bare_cpu" -v gf="$game_first" -v bf="$bare_first" 'BEGIN {

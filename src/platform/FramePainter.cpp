@@ -95,7 +95,7 @@ void FramePainter::ProbeBackBuffer() {
       return;
     }
   }
-  if (++backProbes_ >= kBackProbes) {
+  if (back_ == BackBuffer::Unknown && ++backProbes_ >= kBackProbes) {
     back_ = BackBuffer::Kept;
     engine::Log::Info("render: the window keeps its last frame; only what changes is copied to it");
   }
@@ -122,7 +122,13 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
     images_.EndFrame();
     return false;
   }
-  if (!keepsPixels_ && back_ == BackBuffer::Unknown && !copyWhole_) ProbeBackBuffer();
+  // A kept back buffer is checked again now and then: a driver may change how it presents
+  // (a compositor taking the window over, a mode switch), and stale boxes would stay on screen.
+  if (!keepsPixels_ && !copyWhole_ &&
+      (back_ == BackBuffer::Unknown || (back_ == BackBuffer::Kept && ++sinceCheck_ >= kRecheck))) {
+    sinceCheck_ = 0;
+    ProbeBackBuffer();
+  }
   SDL_SetRenderTarget(sdl_, frame_);
   for (const PixelBox& box : damage_) renderer_.Repaint(list_, items_, box, kBackground);
   SDL_SetRenderTarget(sdl_, nullptr);

@@ -85,6 +85,8 @@ class FramePainter {
   std::vector<PixelBox> lastDamage_;
   std::vector<uint32_t> probePixels_[2];
   static constexpr int kBackProbes = 8;
+  int sinceCheck_ = 0;                  // painted frames since a kept buffer was checked
+  static constexpr int kRecheck = 300;  // about five seconds of changing frames
   void ProbeBackBuffer();
   bool noFrame_ = false;  // the renderer cannot draw into a texture: every frame draws it all
 };
