@@ -146,6 +146,7 @@ void GameObject::SetParent(GameObject& newParent) {
 void GameObject::Detach(GameObject& child) {
   auto it = std::find_if(children_.begin(), children_.end(),
                          [&](const std::shared_ptr<GameObject>& c) { return c.get() == &child; });
+  ++treeEdits_;  // a child going away changes the tree as much as one coming
   child.parent_ = nullptr;
   UnlistBusy(child);
   if (it == children_.end()) return;
@@ -178,6 +179,7 @@ void GameObject::SetSiblingIndex(int index) {
   v.erase(v.begin() + from);
   v.insert(v.begin() + to, keep);
   parent_->Renumber();
+  ++treeEdits_;  // the order of children is part of the tree (layouts follow it)
 }
 
 void GameObject::SetAsLastSibling() {

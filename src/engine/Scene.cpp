@@ -254,6 +254,7 @@ void Scene::DestroyComponentNow(Component& c, bool wasActive) {
     c.OnDestroy();
   }
   c.destroyed_ = true;
+  ++GameObject::treeEdits_;  // lookups of components no longer find it
   c.StopAllRoutines();
   c.CancelInvokes();
 }

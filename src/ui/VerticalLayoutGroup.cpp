@@ -1,11 +1,44 @@
 #include "ui/VerticalLayoutGroup.h"
 
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "ui/RectTransform.h"
 
 namespace ui {
 
+namespace {
+
+bool Same(engine::Vec2 a, engine::Vec2 b) {
+  return a.x == b.x && a.y == b.y;
+}
+
+}  // namespace
+
+bool VerticalLayoutGroup::StillPlaced() const {
+  // No edit of any tree since: the rows and their rectangles are the ones noted.
+  if (!placed_ || edits_ != engine::Scene::TreeEdits() || !(last_ == settings())) return false;
+  for (const Row& r : rows_) {
+    const RectTransform& rt = *r.rt;
+    if (!Same(rt.anchorMin, r.anchorMin) || !Same(rt.anchorMax, r.anchorMax) ||
+        !Same(rt.pivot, r.pivot) || !Same(rt.anchoredPosition, r.anchoredPosition) ||
+        !Same(rt.sizeDelta, r.sizeDelta))
+      return false;
+  }
+  if (!fitHeight || !own_) return true;
+  return ownFixed_ && Same(own_->anchorMin, ownAnchorMin_) &&
+         Same(own_->anchorMax, ownAnchorMax_) && Same(own_->sizeDelta, ownSizeDelta_);
+}
+
 void VerticalLayoutGroup::Rebuild() {
+  if (StillPlaced()) return;
+  Place();
+  placed_ = true;
+  edits_ = engine::Scene::TreeEdits();
+  last_ = settings();
+}
+
+void VerticalLayoutGroup::Place() {
+  rows_.clear();
   float y = paddingTop;
   bool any = false;
   for (auto& ch : gameObject().children()) {
@@ -25,9 +58,19 @@ void VerticalLayoutGroup::Rebuild() {
     rt->anchoredPosition.y = -(y + (1 - rt->pivot.y) * h);
     y += h;
     any = true;
+    rows_.push_back(
+        {rt, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta});
   }
+  own_ = nullptr;
   if (!fitHeight) return;
-  if (auto* own = gameObject().GetComponent<RectTransform>()) own->SetHeight(y + paddingBottom);
+  own_ = gameObject().GetComponent<RectTransform>();
+  if (!own_) return;
+  own_->SetHeight(y + paddingBottom);
+  // Anchors that meet vertically: the height is the own sizeDelta, whatever the parent.
+  ownFixed_ = own_->anchorMin.y == own_->anchorMax.y;
+  ownAnchorMin_ = own_->anchorMin;
+  ownAnchorMax_ = own_->anchorMax;
+  ownSizeDelta_ = own_->sizeDelta;
 }
 
 }  // namespace ui
