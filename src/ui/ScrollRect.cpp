@@ -107,7 +107,8 @@ void ScrollRect::SetVerticalNormalizedPosition(float t) {
 
 void ScrollRect::LateUpdate() {
   if (RectTransform* c = content.get())
-    if (auto* layout = c->gameObject().GetComponent<VerticalLayoutGroup>()) layout->Rebuild();
+    if (auto* layout = c->gameObject().GetComponent<VerticalLayoutGroup>())
+      layout->RebuildForScroll(*this);
   Clamp();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "ui/ScrollRect.h"
 #include "ui/VerticalLayoutGroup.h"
 #include "ui_fixture.h"
 
@@ -130,6 +131,34 @@ TEST(VerticalLayout, FollowsEveryChangeThatDecidesThePlaces) {
       EXPECT_FLOAT_EQ(rt.anchorMax.y, 1);
     }
     EXPECT_FLOAT_EQ(t.content->sizeDelta.y, c.height);
+  }
+}
+
+// A component that makes a row taller in its LateUpdate.
+struct GrowRowLate : engine::Component {
+  ui::RectTransform* row = nullptr;
+  void LateUpdate() override { row->sizeDelta.y = 80; }
+};
+
+// The scroll list places its content's rows before clamping; a row changed by another
+// LateUpdate after that, in the same frame, is still followed by the list's own one.
+TEST(VerticalLayout, ScrollContentFollowsAChangeMadeAfterTheScrollListPlacedIt) {
+  for (bool grow : {false, true}) {
+    SCOPED_TRACE(grow ? "row grows after the scroll list" : "nothing changes");
+    ListScene t;
+    auto& viewport = UiTest::Element(t.root(), "viewport", {0, 0}, {600, 400});
+    t.content->gameObject().SetParent(viewport.gameObject());
+    auto& scroll = viewport.gameObject().AddComponent<ui::ScrollRect>();
+    scroll.content = t.content->ref<ui::RectTransform>();
+    scroll.viewport = viewport.ref<ui::RectTransform>();
+    auto& late = viewport.gameObject().AddComponent<GrowRowLate>();
+    late.row = t.rows["b"];
+    late.SetEnabled(grow);
+    t.Frames();  // the list has placed its rows; one more frame makes the row grow again
+    t.rows["b"]->sizeDelta.y = 50;
+    t.engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(t.rows["c"]->anchoredPosition.y, grow ? -215 : -185);
+    EXPECT_FLOAT_EQ(t.content->sizeDelta.y, grow ? 250 : 220);
   }
 }
 
