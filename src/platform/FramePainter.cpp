@@ -32,13 +32,30 @@ void FramePainter::PrepareShown(engine::SceneManager& scenes, int width, int hei
   renderer_.Prefetch(list_);
 }
 
-void FramePainter::PrepareHidden(engine::SceneManager& scenes, int width, int height) {
+void FramePainter::BuildHidden(engine::SceneManager& scenes, int width, int height) {
   canvases_.clear();
   ui::Canvas::Collect(scenes, canvases_);
-  ui::DrawList hidden;
-  for (ui::Canvas* canvas : canvases_) ui::BuildHiddenPictures(*canvas, width, height, hidden);
-  renderer_.Prefetch(hidden);
+  hidden_.Clear();
+  for (ui::Canvas* canvas : canvases_) ui::BuildHiddenPictures(*canvas, width, height, hidden_);
   // The canvases learn the real screen size again with the next frame's lists.
+}
+
+void FramePainter::PrepareHidden(engine::SceneManager& scenes, int width, int height) {
+  BuildHidden(scenes, width, height);
+  renderer_.Prefetch(hidden_);
+  hidden_.Clear();
+}
+
+bool FramePainter::MakeHiddenTextures(engine::SceneManager& scenes, int width, int height,
+                                      size_t& next, bool& passedOver,
+                                      const std::function<bool()>& timeUp) {
+  // Built again each time: the list's names are views into the scenes, which change between
+  // steps. A change that moves the commands only shifts where the round goes on.
+  BuildHidden(scenes, width, height);
+  next = renderer_.MakeTextures(hidden_, next, timeUp, passedOver);
+  const bool through = next >= hidden_.commands.size();
+  hidden_.Clear();
+  return through;
 }
 
 void FramePainter::Invalidate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Math.h"
@@ -50,6 +51,12 @@ class FramePainter {
   // first opening finds them ready. Call once the first frame is on screen, and again now and
   // then for pictures set since (the idle preparation does).
   void PrepareHidden(engine::SceneManager& scenes, int width, int height);
+  // Makes, a few at a time, the textures the pictures of hidden panels and windows will be
+  // drawn with, so that their first opening makes none, and keeps those made before. Goes on
+  // from `next` (0 for a new round), which it moves on; true once the round got through them all.
+  // Sets `passedOver` when it passed over pictures still decoding (a later round makes them).
+  bool MakeHiddenTextures(engine::SceneManager& scenes, int width, int height, size_t& next,
+                          bool& passedOver, const std::function<bool()>& timeUp);
   // The next Paint draws everything again (textures or the target's pixels were lost).
   void Invalidate();
   // What the last Paint drew, and the boxes it repainted (empty when nothing changed).
@@ -62,6 +69,8 @@ class FramePainter {
 
  private:
   bool EnsureFrame(int width, int height);
+  // The pictures of every canvas as if all of it were shown, into hidden_.
+  void BuildHidden(engine::SceneManager& scenes, int width, int height);
 
   SDL_Renderer* sdl_;
   ImageCache& images_;
@@ -69,6 +78,7 @@ class FramePainter {
   TextCache& texts_;
   std::vector<ui::Canvas*> canvases_;
   ui::DrawList list_;
+  ui::DrawList hidden_;
   std::vector<DamageTracker::Item> items_;
   DamageTracker tracker_;
   std::vector<PixelBox> damage_;

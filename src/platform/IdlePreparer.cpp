@@ -63,19 +63,35 @@ void IdlePreparer::Step(engine::SceneManager& scenes, int width, int height, dou
       if (Now() >= end) return;
       [[fallthrough]];
     case Phase::Rasterizing:
+    case Phase::Textures:
       break;
   }
-  bool rasterized = false;
-  while (!queue_.empty()) {
-    if (rasterized && Now() >= end) break;
-    const Run& run = queue_.front();
-    rasterized = texts_.Prepare(run.text, run.pixelSize, run.bold) || rasterized;
-    queue_.pop_front();
+  if (phase_ != Phase::Textures) {
+    bool rasterized = false;
+    while (!queue_.empty()) {
+      if (rasterized && Now() >= end) break;
+      const Run& run = queue_.front();
+      rasterized = texts_.Prepare(run.text, run.pixelSize, run.bold) || rasterized;
+      queue_.pop_front();
+    }
+    if (phase_ != Phase::Rasterizing || !queue_.empty()) return;
+    // Last: the pictures have been decoding on the workers meanwhile.
+    phase_ = Phase::Textures;
+    nextTexture_ = 0;
+    passedOver_ = false;
+    if (rasterized && Now() >= end) return;
   }
-  if (phase_ == Phase::Rasterizing && queue_.empty()) {
-    phase_ = Phase::Resting;
-    nextLook_ = Now() + kLookAgainSeconds;
+  if (!painter_.MakeHiddenTextures(scenes, width, height, nextTexture_, passedOver_,
+                                   [end] { return Now() >= end; }))
+    return;
+  if (passedOver_) {
+    // Another round for those, once they have decoded.
+    nextTexture_ = 0;
+    passedOver_ = false;
+    return;
   }
+  phase_ = Phase::Resting;
+  nextLook_ = Now() + kLookAgainSeconds;
 }
 
 }  // namespace platform

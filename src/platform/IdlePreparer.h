@@ -20,8 +20,9 @@ class FramePainter;
 class TextCache;
 
 // Work for the time a frame leaves before the next one is due: the labels of hidden panels and
-// windows are rasterized ahead, a few runs at a time, and their pictures are sent to decode, so
-// that a first opening draws at once what it shows and no idle frame runs late either. What is
+// windows are rasterized ahead, a few runs at a time, their pictures are sent to decode and then
+// made into the textures they are drawn with, a few at a time, so that a first opening draws at
+// once what it shows and no idle frame runs late either. What is
 // hidden is looked at again now and then, as texts and pictures change while nobody sees them.
 class IdlePreparer {
  public:
@@ -56,7 +57,7 @@ class IdlePreparer {
     float pixelSize = 0;
     bool bold = false;
   };
-  enum class Phase { Resting, Pictures, Labels, Rasterizing };
+  enum class Phase { Resting, Pictures, Labels, Rasterizing, Textures };
   // Queues the runs of hidden labels not held yet; false while some are left to lay out.
   bool LookAtLabels(engine::SceneManager& scenes, int width, int height);
 
@@ -67,6 +68,8 @@ class IdlePreparer {
   std::unordered_set<std::string> queued_;  // in this look
   std::vector<ui::Canvas*> canvases_;
   ui::DrawList list_;
+  size_t nextTexture_ = 0;   // where the round of hidden pictures' textures goes on
+  bool passedOver_ = false;  // pictures of this round were still decoding
   double nextLook_ = 0;
   int looks_ = 0;
 };

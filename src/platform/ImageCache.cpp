@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -56,6 +57,9 @@ bool ImageCache::Serves(const SDL_Surface* s, int width, int height) {
 }
 
 bool ImageCache::Holds(std::string_view name, int drawWidth, int drawHeight) const {
+  // As Exact and Prefetch clamp them, or a huge quad would never count as held.
+  drawWidth = std::min(drawWidth, kMaxEdge);
+  drawHeight = std::min(drawHeight, kMaxEdge);
   if (auto it = entries_.find(name); it != entries_.end()) {
     const Entry& e = it->second;
     // Held when Exact would not decode it again.
@@ -66,6 +70,24 @@ bool ImageCache::Holds(std::string_view name, int drawWidth, int drawHeight) con
     for (const Pending& q : p->second)
       if (q.width >= drawWidth && q.height >= drawHeight) return true;
   return false;
+}
+
+bool ImageCache::Ready(std::string_view name, int drawWidth, int drawHeight) const {
+  drawWidth = std::min(drawWidth, kMaxEdge);
+  drawHeight = std::min(drawHeight, kMaxEdge);
+  // Exact takes a decode of a worker that covers the size first, and waits for it.
+  bool covered = false;
+  if (auto p = pending_.find(name); p != pending_.end())
+    for (const Pending& q : p->second)
+      if (q.width >= drawWidth && q.height >= drawHeight) {
+        if (q.result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        covered = true;
+      }
+  if (covered) return true;
+  auto it = entries_.find(name);
+  if (it == entries_.end()) return false;
+  const Entry& e = it->second;
+  return e.missing || (e.decoded && (!e.svg || Serves(e.decoded, drawWidth, drawHeight)));
 }
 
 void ImageCache::WaitForPrefetch() {

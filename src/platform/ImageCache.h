@@ -76,6 +76,9 @@ class ImageCache {
   void WaitForPrefetch();
   // Whether a picture drawn at this size is held sharp enough or on its way.
   bool Holds(std::string_view name, int drawWidth, int drawHeight) const;
+  // Whether a picture drawn at this size can be had without waiting: decoded, its decode
+  // finished on a worker, or missing. False while a decode is under way or none was asked for.
+  bool Ready(std::string_view name, int drawWidth, int drawHeight) const;
   // A picture drawn again without being looked up: kept as if it had been.
   void Touch(const Picture& p) { const_cast<Picture&>(p).lastUse = frame_; }
   // Changes whenever textures handed out before may be gone (Clear, SetRenderer).

@@ -738,6 +738,13 @@ void Renderer::Prefetch(const ui::DrawList& list) {
 }
 
 size_t Renderer::Want(const ui::DrawList& list, size_t c) {
+  ImageCache::Wanted w;
+  const size_t end = WantedAt(list, c, w);
+  if (!w.name.empty() && !images_.Holds(w.name, w.drawWidth, w.drawHeight)) wanted_.push_back(w);
+  return end;
+}
+
+size_t Renderer::WantedAt(const ui::DrawList& list, size_t c, ImageCache::Wanted& out) const {
   const ui::DrawQuad& q = list.quads[list.commands[c].index];
   size_t end = PiecesEnd(list, c);
   int w = 0, h = 0, ox, oy;
@@ -754,8 +761,49 @@ size_t Renderer::Want(const ui::DrawList& list, size_t c) {
       h = std::max(1, Round((q.corners[0] - q.corners[1]).length()));
     }
   }
-  if (w > 0 && h > 0 && !images_.Holds(q.texture, w, h)) wanted_.push_back({q.texture, w, h});
+  out = w > 0 && h > 0 ? ImageCache::Wanted{q.texture, w, h} : ImageCache::Wanted{};
   return end;
+}
+
+size_t Renderer::MakeTextures(const ui::DrawList& list, size_t from,
+                              const std::function<bool()>& timeUp, bool& passedOver) {
+  // Resolved as a frame resolves its quads, into blits that are let go at once.
+  const size_t blits = blits_.size(), vertices = vertices_.size();
+  wanted_.clear();
+  size_t c = from;
+  while (c < list.commands.size()) {
+    const ui::DrawCommand& cmd = list.commands[c];
+    if (cmd.kind != ui::DrawCommand::Kind::Quad || cmd.index >= list.quads.size()) {
+      ++c;
+      continue;
+    }
+    ImageCache::Wanted w;
+    const size_t next = WantedAt(list, c, w);
+    // Taking a decode still under way would wait for it; a later look finds it done.
+    if (w.name.empty()) {
+      c = next;
+      continue;
+    }
+    if (!images_.Ready(w.name, w.drawWidth, w.drawHeight)) {
+      if (!images_.Holds(w.name, w.drawWidth, w.drawHeight)) wanted_.push_back(w);
+      passedOver = true;
+      c = next;
+      continue;
+    }
+    const int64_t made = images_.texturesMade();
+    const size_t pieces = PiecesEnd(list, c);
+    if (pieces - c >= 2 && ResolveSliced(list, c, pieces)) {
+      c = pieces;
+    } else {
+      ResolveQuad(list.quads[cmd.index]);
+      ++c;
+    }
+    blits_.resize(blits);
+    vertices_.resize(vertices);
+    if (images_.texturesMade() != made && timeUp()) break;
+  }
+  if (!wanted_.empty()) images_.Prefetch(wanted_);
+  return c;
 }
 
 void Renderer::Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,

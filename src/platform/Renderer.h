@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,6 +37,13 @@ class Renderer {
   void Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out);
   // Starts decoding the list's pictures that are not held yet, side by side on worker threads.
   void Prefetch(const ui::DrawList& list);
+  // Makes the textures the list's pictures are drawn with (each size, slice and tint) as drawing
+  // it would, without drawing or changing what the last frame resolved. Pictures not decoded yet
+  // are sent to decode and passed over, and `passedOver` is set. Starts at command `from` and
+  // stops at the first texture made once `timeUp` says so; returns the command to go on from
+  // (the list's size when it got through).
+  size_t MakeTextures(const ui::DrawList& list, size_t from, const std::function<bool()>& timeUp,
+                      bool& passedOver);
   // Repaints one area: fills it with the colour, then draws the commands that reach it (items
   // from Measure of this list), limited to it.
   void Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
@@ -97,6 +105,9 @@ class Renderer {
   // Adds the picture the quad command at c needs, if not held, to wanted_; returns the first
   // command after the ones it stands for.
   size_t Want(const ui::DrawList& list, size_t c);
+  // The picture and size the quad command at c is drawn from (no name when none); returns the
+  // first command after the ones it stands for.
+  size_t WantedAt(const ui::DrawList& list, size_t c, ImageCache::Wanted& out) const;
   void ResolveQuad(const ui::DrawQuad& q);
   // Takes the command at c as last frame resolved it, when it and the pieces that decided it are
   // unchanged; returns the first command after it, or c when it changed.

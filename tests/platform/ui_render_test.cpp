@@ -321,6 +321,73 @@ TEST_F(UiRenderTest, IdleStepsPrepareHiddenLabelsSoTheirFirstShowingRasterizesNo
   EXPECT_EQ(rasterized(), shownOnly);
 }
 
+TEST_F(UiRenderTest, IdleStepsMakeHiddenPicturesTexturesSoTheirFirstShowingMakesNone) {
+  auto picture = [&](std::string name, Vec2 pos, Vec2 size, const char* sprite,
+                     engine::GameObject* parent) -> ui::Image& {
+    auto& img = Element(std::move(name), pos, size, parent).AddComponent<ui::Image>();
+    img.sprite = sprite;
+    return img;
+  };
+  picture("Shown", {0, 800}, {300, 150}, "bands", nullptr);
+  auto& window = Element("Window", {0, 0}, {1000, 1200});
+  window.SetActive(false);
+  // Each form a picture is drawn in: at its size, tinted (multiplied in by the software
+  // renderer), and sliced into one composed texture.
+  picture("Plain", {-250, 300}, {300, 200}, "bands", &window);
+  picture("Tinted", {250, 300}, {300, 200}, "checker", &window).SetColor({1, 0.5f, 0.5f, 1});
+  ui::Image& sliced = picture("Sliced", {0, -250}, {700, 400}, "checker", &window);
+  sliced.type = ui::ImageType::Sliced;
+  sliced.border = {8, 6, 8, 6};
+  sliced.spritePixelSize = {32, 24};
+  sliced.borderScale = 2;
+
+  auto& images = target.images();
+  // Frames as the window draws them, so pictures not drawn for a while go.
+  auto paint = [&] {
+    engine.Step(1.0f / 60);
+    target.Paint(engine.scenes());
+  };
+  paint();
+  const int64_t shownOnly = images.texturesMade();
+
+  platform::IdlePreparer idle(target.painter(), target.texts());
+  auto stepUntil = [&](const std::function<bool()>& ready) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ready() && std::chrono::steady_clock::now() < giveUp)
+      idle.Step(engine.scenes(), 540, 960, platform::IdlePreparer::Now());
+    return ready();
+  };
+  ASSERT_TRUE(stepUntil([&] { return idle.done(); }));
+  const int64_t ahead = images.texturesMade();
+  EXPECT_GT(ahead, shownOnly) << "the hidden pictures' textures are made in idle steps";
+
+  window.SetActive(true);
+  paint();
+  EXPECT_EQ(images.texturesMade(), ahead) << "the first showing makes none";
+  // And it shows what a screen that made nothing ahead shows.
+  SoftwareTarget fresh{540, 960};
+  fresh.Paint(engine.scenes());
+  int differing = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x) differing += !Near(target.At(x, y), fresh.At(x, y), 0);
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(fresh.images().texturesMade(), 4) << "the fresh screen made them as it drew";
+  EXPECT_GT(target.Count(40, 310, 190, 410, {255, 0, 0, 255}), 1000) << "the plain picture";
+
+  // Hidden for longer than an undrawn texture is kept: the looks in between keep them.
+  window.SetActive(false);
+  paint();
+  for (int k = 0; k < 8; ++k) {
+    for (int i = 0; i < 100; ++i) paint();
+    int looks = idle.lookedAt();
+    ASSERT_TRUE(stepUntil([&] { return idle.lookedAt() > looks && idle.done(); }));
+  }
+  EXPECT_EQ(images.texturesMade(), ahead) << "nothing was made again";
+  window.SetActive(true);
+  paint();
+  EXPECT_EQ(images.texturesMade(), ahead);
+}
+
 TEST_F(UiRenderTest, FilledImagesShowTheirShare) {
   // 200 x 200 units = 100 x 100 pixels centred at screen (270, 480): x 220..320, y 430..530.
   auto& img = Element("Fill", {0, 0}, {200, 200}).AddComponent<ui::Image>();
