@@ -72,6 +72,14 @@ class UiRenderTest : public testing::Test {
     for (ui::Canvas* c : canvases) ui::BuildDrawList(*c, width, height, list);
     target.Render(list);
   }
+  // Idle steps until `ready`, with no time left before the next frame in any step (each still
+  // gets some work done), or a generous deadline.
+  bool StepUntil(platform::IdlePreparer& idle, const std::function<bool()>& ready) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!ready() && std::chrono::steady_clock::now() < giveUp)
+      idle.Step(engine.scenes(), 540, 960, platform::IdlePreparer::Now());
+    return ready();
+  }
   int64_t rasterized() const {
     return const_cast<UiRenderTest*>(this)->target.texts().rasterizations();
   }
@@ -283,13 +291,7 @@ TEST_F(UiRenderTest, IdleStepsPrepareHiddenLabelsSoTheirFirstShowingRasterizesNo
   const int64_t shownOnly = rasterized();
 
   platform::IdlePreparer idle(target.painter(), target.texts());
-  auto stepUntil = [&](const std::function<bool()>& ready) {
-    // No time left before the next frame in any step: each still gets some work done.
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!ready() && std::chrono::steady_clock::now() < giveUp)
-      idle.Step(engine.scenes(), 540, 960, platform::IdlePreparer::Now());
-    return ready();
-  };
+  auto stepUntil = [&](const std::function<bool()>& ready) { return StepUntil(idle, ready); };
   ASSERT_TRUE(stepUntil([&] { return idle.done(); }));
   EXPECT_EQ(target.texts().preparations(), 3) << "the title, and the two runs of the value";
   EXPECT_EQ(rasterized(), shownOnly) << "shown labels are not prepared again";
@@ -351,12 +353,7 @@ TEST_F(UiRenderTest, IdleStepsMakeHiddenPicturesTexturesSoTheirFirstShowingMakes
   const int64_t shownOnly = images.texturesMade();
 
   platform::IdlePreparer idle(target.painter(), target.texts());
-  auto stepUntil = [&](const std::function<bool()>& ready) {
-    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!ready() && std::chrono::steady_clock::now() < giveUp)
-      idle.Step(engine.scenes(), 540, 960, platform::IdlePreparer::Now());
-    return ready();
-  };
+  auto stepUntil = [&](const std::function<bool()>& ready) { return StepUntil(idle, ready); };
   ASSERT_TRUE(stepUntil([&] { return idle.done(); }));
   const int64_t ahead = images.texturesMade();
   EXPECT_GT(ahead, shownOnly) << "the hidden pictures' textures are made in idle steps";
