@@ -18,6 +18,7 @@
 #include "stored_values.h"
 #include "ui/Find.h"
 #include "virtual_display.h"
+#include "wait_until.h"
 #include "window_fixture.h"
 
 namespace {
@@ -136,13 +137,7 @@ TEST_F(SettingsWindow, AConfirmedFullResetGivesANewGameAfterARestart) {
   ASSERT_TRUE(ClickAndWaitFor(at.resetButton, at.confirm)) << "no confirmation\n" << log();
   ASSERT_TRUE(Click(at.confirm));
   // The store empties at once.
-  bool cleared = false;
-  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-       !cleared && std::chrono::steady_clock::now() < end;) {
-    cleared = !e2e::StoredInt(db(), "YatL_0").has_value();
-    if (!cleared) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  ASSERT_TRUE(cleared) << log();
+  ASSERT_TRUE(e2e::WaitUntil([&] { return !e2e::StoredInt(db(), "YatL_0").has_value(); })) << log();
   ASSERT_TRUE(game_->Close());
   auto code = game_->WaitExit(20);
   ASSERT_TRUE(code.has_value()) << log();

@@ -30,6 +30,7 @@
 #include "ui/Label.h"
 #include "ui/TextMeasurer.h"
 #include "virtual_display.h"
+#include "wait_until.h"
 #include "window_fixture.h"
 
 namespace {
@@ -78,11 +79,12 @@ SkillPlaces ReadSkillPlaces() {
 std::optional<std::string> WaitForStored(const std::string& db, const std::string& key,
                                          bool (*good)(const std::string&), double seconds) {
   std::optional<std::string> v;
-  for (auto end = Clock::now() + std::chrono::duration<double>(seconds); Clock::now() < end;) {
-    v = e2e::StoredText(db, key.c_str());
-    if (v && good(*v)) return v;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+  e2e::WaitUntil(
+      [&] {
+        v = e2e::StoredText(db, key.c_str());
+        return v && good(*v);
+      },
+      seconds);
   return v;
 }
 

@@ -6,6 +6,7 @@
 
 #include "process.h"
 #include "virtual_display.h"
+#include "wait_until.h"
 #include "window_fixture.h"
 
 namespace {
@@ -47,10 +48,7 @@ TEST_F(RealWindow, ResizedWindowKeepsRunningAndLetterboxes) {
   ASSERT_TRUE(game_->Launch(data())) << log();
   ASSERT_TRUE(game_->ResizeTo(900, 700));
   int w = 0, h = 0;
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!(game_->Size(w, h) && w == 900 && h == 700) &&
-         std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  e2e::WaitUntil([&] { return game_->Size(w, h) && w == 900 && h == 700; }, 15);
   ASSERT_EQ(w, 900);
   ASSERT_EQ(h, 700);
   // The canvas keeps its shape: its centre is the window's centre at any size.
@@ -62,10 +60,12 @@ TEST_F(RealWindow, ResizedWindowKeepsRunningAndLetterboxes) {
   // size was drawn: a sanitizer build is slow).
   for (int x : {2, w - 3}) {
     std::optional<unsigned> pixel;
-    for (int tries = 0; tries < 100 && pixel != 0x0B1630u; ++tries) {
-      pixel = game_->PixelAt(x, h / 2);
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
+    e2e::WaitUntil(
+        [&] {
+          pixel = game_->PixelAt(x, h / 2);
+          return pixel == 0x0B1630u;
+        },
+        5);
     ASSERT_TRUE(pixel.has_value());
     EXPECT_EQ(*pixel, 0x0B1630u) << "at x " << x;
   }
