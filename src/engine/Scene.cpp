@@ -181,12 +181,9 @@ void Scene::RunLateUpdates() {
       [frame](Component& c) {
         if (!c.started_ || !c.enabled_ || c.lateUpdatedFrame_ == frame || c.idleLateUpdate_) return;
         c.lateUpdatedFrame_ = frame;
-        ++lateUpdateCalls_;
-        lastLateUpdated_ = &c;
         c.LateUpdate();
       },
       kLateUpdate);
-  lastLateUpdated_ = nullptr;  // calls from outside the walk are not counted
 }
 
 void Scene::BroadcastPause(bool paused) {

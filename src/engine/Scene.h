@@ -59,10 +59,6 @@ class Scene {
   static bool IdleFor(const GameObject& o, uint8_t step) { return (o.idleSteps_ & step) != 0; }
   static void SetIdleFor(GameObject& o, uint8_t step) { o.idleSteps_ |= step; }
   static uint64_t TreeEdits() { return GameObject::treeEdits_; }
-  // Counts the LateUpdate calls of the frame walks, and names the component of the last one:
-  // a component can tell that nothing else had its LateUpdate since a given one.
-  static uint64_t LateUpdateCalls() { return lateUpdateCalls_; }
-  static const Component* LastLateUpdated() { return lastLateUpdated_; }
   // The children a frame step must look at, in child order; and dropping from them those that
   // are now inactive or idle for every step.
   static const std::vector<GameObject*>& BusyChildren(const GameObject& o) {
@@ -75,8 +71,6 @@ class Scene {
   static void RemoveComponent(Component& c);
 
  private:
-  static inline thread_local uint64_t lateUpdateCalls_ = 0;
-  static inline thread_local const Component* lastLateUpdated_ = nullptr;
   static void DestroyComponentNow(Component& c, bool wasActive);
 
   std::string name_;

@@ -107,8 +107,7 @@ void ScrollRect::SetVerticalNormalizedPosition(float t) {
 
 void ScrollRect::LateUpdate() {
   if (RectTransform* c = content.get())
-    if (auto* layout = c->gameObject().GetComponent<VerticalLayoutGroup>())
-      layout->RebuildForScroll(*this);
+    if (auto* layout = c->gameObject().GetComponent<VerticalLayoutGroup>()) layout->Rebuild();
   Clamp();
 }
 

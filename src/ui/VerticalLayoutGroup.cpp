@@ -37,21 +37,6 @@ void VerticalLayoutGroup::Rebuild() {
   last_ = settings();
 }
 
-void VerticalLayoutGroup::RebuildForScroll(const engine::Component& scroll) {
-  Rebuild();
-  // Only when the walk is calling the scroll list: then the calls are counted.
-  scrollCall_ = engine::Scene::LastLateUpdated() == &scroll ? engine::Scene::LateUpdateCalls() : 0;
-}
-
-void VerticalLayoutGroup::LateUpdate() {
-  // The scroll list's LateUpdate placed the rows just before this one, and no LateUpdate of
-  // anything else ran in between (the list itself only moves this object after placing).
-  if (scrollCall_ != 0 && scrollCall_ + 1 == engine::Scene::LateUpdateCalls() &&
-      edits_ == engine::Scene::TreeEdits() && last_ == settings())
-    return;
-  Rebuild();
-}
-
 void VerticalLayoutGroup::Place() {
   rows_.clear();
   float y = paddingTop;

@@ -26,10 +26,7 @@ class VerticalLayoutGroup : public engine::Component {
   // pivot, a value the layout writes that someone else moved, the paddings, the spacing, the
   // flags or the group's own height.
   void Rebuild();
-  void LateUpdate() override;
-  // Rebuild for the scroll list whose content this is, called from the list's LateUpdate: the
-  // group's own LateUpdate, when it is the very next one of the walk, has nothing to check.
-  void RebuildForScroll(const engine::Component& scroll);
+  void LateUpdate() override { Rebuild(); }
 
  private:
   // A placed row as the last rebuild left it.
@@ -49,7 +46,6 @@ class VerticalLayoutGroup : public engine::Component {
   void Place();
 
   bool placed_ = false;
-  uint64_t scrollCall_ = 0;  // the walk's LateUpdate call that placed the rows for a scroll list
   uint64_t edits_ = 0;
   Settings last_{};
   std::vector<Row> rows_;
