@@ -8,16 +8,11 @@
 //
 // PATHs default to the programs next to this one; the game runs on a new, empty save folder
 // that the first (uncounted) launch creates, as on a player's later starts.
-#include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,63 +21,15 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildProcess.h"
+#include "VirtualDisplay.h"
 
 namespace {
 
-double Now() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-struct Child {
-  pid_t pid = -1;
-  int out = -1;  // its stdout and stderr
-};
-
-std::optional<Child> Spawn(const std::vector<std::string>& args,
-                           const std::vector<std::string>& extraEnv, bool quiet = false) {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (quiet) {
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  } else {
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 2);
-  }
-  posix_spawn_file_actions_addclose(&actions, fds[0]);
-  posix_spawn_file_actions_addclose(&actions, fds[1]);
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) env.emplace_back(*e);
-  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-  std::vector<char*> argv, envp;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  argv.push_back(nullptr);
-  envp.push_back(nullptr);
-  Child c;
-  int rc = posix_spawn(&c.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  if (rc != 0) {
-    close(fds[0]);
-    return std::nullopt;
-  }
-  c.out = fds[0];
-  return c;
-}
-
-void Stop(Child& c) {
-  if (c.pid > 0) {
-    kill(c.pid, SIGTERM);
-    waitpid(c.pid, nullptr, 0);
-  }
-  if (c.out >= 0) close(c.out);
-  c = {};
-}
+using bench::Child;
+using bench::Now;
+using bench::Spawn;
+using bench::Stop;
 
 // Seconds from just before the spawn until the program's output says "first frame"; nullopt
 // when it ends or stays silent for `timeout` seconds.
@@ -116,36 +63,6 @@ double Median(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// A virtual display for the run when none is set; stopped when the run ends.
-struct VirtualDisplay {
-  Child server;
-  bool Start() {
-    for (int n = 90; n < 100; ++n) {
-      std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-      std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-      if (std::filesystem::exists(lock) || std::filesystem::exists(socket)) continue;
-      std::optional<Child> c = Spawn({"/usr/bin/Xvfb", ":" + std::to_string(n), "-screen", "0",
-                                      "1080x1920x24", "-nolisten", "tcp"},
-                                     {}, true);
-      if (!c) return false;
-      server = *c;
-      for (double until = Now() + 10; Now() < until;) {
-        if (std::filesystem::exists(socket)) {
-          setenv("DISPLAY", (":" + std::to_string(n)).c_str(), 1);
-          return true;
-        }
-        int status;
-        if (waitpid(server.pid, &status, WNOHANG) == server.pid) break;  // it gave up
-        usleep(20000);
-      }
-      Stop(server);
-      return false;
-    }
-    return false;
-  }
-  ~VirtualDisplay() { Stop(server); }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,7 +79,7 @@ int main(int argc, char** argv) {
     else if (a == "--bare")
       bare = argv[i + 1];
   }
-  VirtualDisplay display;
+  bench::VirtualDisplay display;
   if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !display.Start()) {
     std::printf("no display and no Xvfb: nothing measured\n");
     return 0;

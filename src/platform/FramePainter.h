@@ -66,6 +66,9 @@ class FramePainter {
   // surface), so only the changed boxes are copied to it; otherwise the whole frame is, unless
   // the window's back buffer proved to keep the last frame.
   bool targetKeepsPixels() const { return keepsPixels_; }
+  // Whether only the changed boxes reach the target now: it keeps its pixels, or the window's
+  // back buffer proved to keep the last frame.
+  bool copiesChangesOnly() const { return keepsPixels_ || back_ == BackBuffer::Kept; }
 
  private:
   bool EnsureFrame(int width, int height);
