@@ -37,6 +37,10 @@ Color Mul(const Color& a, const Color& b, float alpha) {
   return {Clamp01(a.r * b.r), Clamp01(a.g * b.g), Clamp01(a.b * b.b), Clamp01(a.a * b.a * alpha)};
 }
 
+bool Empty(const ClipRect& c) {
+  return c.enabled && !(c.width > 0 && c.height > 0);
+}
+
 ClipRect Intersect(const ClipRect& a, const ClipRect& b) {
   if (!a.enabled) return b;
   if (!b.enabled) return a;
@@ -124,8 +128,24 @@ struct Builder {
     q.vertexCount = 4;
   }
 
+  // Whether nothing of the element's rectangle could reach the window inside its clip: a
+  // frame leaves it out (a closed panel below the screen, rows scrolled out of their list), so
+  // it costs nothing further down. Lists of hidden pictures keep everything.
+  bool OutOfSight(const Affine2& m, const Rect& r, const ClipRect& clip) const {
+    if (hidden != Hidden::No) return false;
+    ClipRect box = ScreenBox(m, r);
+    if (!std::isfinite(box.x + box.y + box.width + box.height)) return false;
+    // A pixel or two of margin: rounding and filtering reach a little past the corners.
+    constexpr float kRim = 2;
+    ClipRect view = Intersect({true, 0, 0, windowWidth, windowHeight}, clip);
+    return box.x + box.width + kRim <= view.x || box.x - kRim >= view.x + view.width ||
+           box.y + box.height + kRim <= view.y || box.y - kRim >= view.y + view.height ||
+           !(view.width > 0) || !(view.height > 0);
+  }
+
   void EmitImage(const Image& img, const Affine2& m, const Rect& r, float alpha,
                  const ClipRect& clip) {
+    if (OutOfSight(m, r, clip)) return;
     Color c = Mul(img.color(), img.tint(), alpha);
     if (everything) c.a = 1;
     if (c.a <= 0) return;
@@ -233,6 +253,7 @@ struct Builder {
 
   void EmitRaw(const RawImage& img, const Affine2& m, const Rect& r, float alpha,
                const ClipRect& clip) {
+    if (OutOfSight(m, r, clip)) return;
     Color c = Mul(img.color(), img.tint(), alpha);
     if (c.a <= 0) return;
     DrawQuad& q = NewQuad(m, r, clip);
@@ -430,6 +451,10 @@ struct Builder {
           EmitRaw(*static_cast<RawImage*>(c), m, r, alpha, clip);
       }
     }
+    // Nothing under a mask that keeps nothing of the window could be seen.
+    if (hasMask && hidden == Hidden::No &&
+        Empty(Intersect({true, 0, 0, windowWidth, windowHeight}, childClip)))
+      return;
     for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, childClip, shown);
     if (field && !everything) EmitCaret(*field, alpha, childClip);
   }

@@ -125,9 +125,10 @@ struct DrawList {
 };
 
 // Builds what `canvas` shows in a window of the given size in pixels; also tells the canvas
-// that size, so hit tests and point conversions agree with what is drawn. Appends to `out`
-// (call out.Clear() first for a fresh list; several canvases can share one list, drawn in
-// order of their sorting order).
+// that size, so hit tests and point conversions agree with what is drawn. What could not reach
+// the window inside its clip is left out (a closed panel below the screen, scrolled-out rows).
+// Appends to `out` (call out.Clear() first for a fresh list; several canvases can share one list,
+// drawn in order of their sorting order).
 void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out);
 // The pictures of the canvas as if every object of it were shown (hidden panels and windows,
 // see-through ones), at the size they have now: quads only, for a backend to decode ahead.

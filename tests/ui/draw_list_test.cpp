@@ -343,6 +343,38 @@ TEST_F(Drawing, LabelsOutOfSightAreLeftOutOfTheFrameAndListedAsHidden) {
   EXPECT_EQ(Order(), (std::vector<std::string>{"belowTheScreen", "scrolledAway"}));
 }
 
+TEST_F(Drawing, PicturesOutOfSightAreLeftOutOfTheFrameButNotOutOfTheHiddenOnes) {
+  // Element positions are from the canvas centre; the window is the whole 1080 x 1920 canvas.
+  Picture(root(), "inside");
+  Picture(root(), "acrossTheEdge", {540, 0});
+  // Its right edge a pixel short of the window: filtering may still reach into it.
+  Picture(root(), "aPixelOff", {-591, 0});
+  Picture(root(), "belowTheScreen", {0, -1100});
+  Picture(root(), "rightOfTheScreen", {700, 0});
+  // Off the window as laid out, turned back into it by its parent.
+  auto& arm = Element(root(), "arm", {0, 0}, {10, 10});
+  arm.SetLocalEulerAngles({0, 0, 90});
+  Picture(arm.gameObject(), "turnedIntoSight", {-700, 0});
+  auto& view = Element(root(), "list", {0, 600}, {400, 100});
+  view.gameObject().AddComponent<ui::RectMask>();
+  Picture(view.gameObject(), "inTheList");
+  Picture(view.gameObject(), "scrolledAway", {0, -500});
+  // A list pushed off the window hides all of its rows, even one reaching back into it.
+  auto& away = Element(root(), "awayList", {0, 1500}, {400, 100});
+  away.gameObject().AddComponent<ui::RectMask>();
+  Picture(away.gameObject(), "underAMaskOutOfSight", {0, -1500});
+
+  Build();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"inside", "acrossTheEdge", "aPixelOff",
+                                               "turnedIntoSight", "inTheList"}));
+  list.Clear();
+  ui::BuildHiddenPictures(*canvas, 1080, 1920, list);
+  EXPECT_EQ(Order(),
+            (std::vector<std::string>{"inside", "acrossTheEdge", "aPixelOff", "belowTheScreen",
+                                      "rightOfTheScreen", "turnedIntoSight", "inTheList",
+                                      "scrolledAway", "underAMaskOutOfSight"}));
+}
+
 TEST_F(Drawing, TextsALabelShowsLaterAreListedWithItsLook) {
   auto& label = Element(root(), "title", {0, 0}, {900, 60}).gameObject().AddComponent<ui::Label>();
   label.SetFontSize(50);
