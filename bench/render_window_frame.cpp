@@ -18,11 +18,12 @@
 
 #include "GameScreen.h"
 #include "VirtualDisplay.h"
-#include "WindowTarget.h"
+#include "platform/FramePainter.h"
+#include "platform/WindowTarget.h"
 
 namespace {
 
-using Screen = bench::GameScreen<bench::WindowTarget>;
+using Screen = bench::GameScreen<platform::WindowTarget>;
 constexpr int kBlock = 16;
 
 void WindowFrames(benchmark::State& state, bool investments, bool ambient) {

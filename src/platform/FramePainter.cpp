@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
 #include "platform/TextCache.h"
@@ -118,6 +119,36 @@ void FramePainter::ProbeBackBuffer() {
   }
 }
 
+void FramePainter::RememberForRecheck(const PixelBox& box) {
+  PixelBox b = box.Intersect({0, 0, frameWidth_, frameHeight_});
+  b.x1 = std::min(b.x1, b.x0 + 256);
+  b.y1 = std::min(b.y1, b.y0 + 256);
+  recheck_.pending = false;
+  if (b.empty()) return;
+  SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+  recheck_.pixels.assign(size_t(r.w) * r.h, 0);
+  if (SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_ARGB8888, recheck_.pixels.data(), r.w * 4) !=
+      0) {
+    back_ = BackBuffer::Lost;
+    return;
+  }
+  recheck_.box = b;
+  recheck_.pending = true;
+}
+
+void FramePainter::RecheckBackBuffer() {
+  recheck_.pending = false;
+  const PixelBox& b = recheck_.box;
+  SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+  probePixels_[0].assign(size_t(r.w) * r.h, 0);
+  if (SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_ARGB8888, probePixels_[0].data(), r.w * 4) !=
+          0 ||
+      probePixels_[0] != recheck_.pixels) {
+    back_ = BackBuffer::Lost;
+    engine::Log::Info("render: the window no longer keeps its last frame; it is drawn whole");
+  }
+}
+
 bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
   canvases_.clear();
   ui::Canvas::Collect(scenes, canvases_);
@@ -139,28 +170,45 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
     images_.EndFrame();
     return false;
   }
-  // A kept back buffer is checked again now and then: a driver may change how it presents
-  // (a compositor taking the window over, a mode switch), and stale boxes would stay on screen.
-  if (!keepsPixels_ && !copyWhole_ &&
-      (back_ == BackBuffer::Unknown || (back_ == BackBuffer::Kept && ++sinceCheck_ >= kRecheck))) {
-    sinceCheck_ = 0;
-    ProbeBackBuffer();
+  if (!keepsPixels_ && !copyWhole_) {
+    if (back_ == BackBuffer::Unknown)
+      ProbeBackBuffer();
+    else if (back_ == BackBuffer::Kept && recheck_.pending)
+      RecheckBackBuffer();
   }
-  SDL_SetRenderTarget(sdl_, frame_);
-  for (const PixelBox& box : damage_) renderer_.Repaint(list_, items_, box, kBackground);
-  SDL_SetRenderTarget(sdl_, nullptr);
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  const bool boxesOnly = keepsPixels_ || (back_ == BackBuffer::Kept && !copyWhole_);
-  copyWhole_ = false;
-  lastDamage_ = damage_;
-  if (boxesOnly) {
-    for (const PixelBox& box : damage_) {
-      SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
-      SDL_RenderCopy(sdl_, frame_, &r, &r);
+  if (!keepsPixels_ && !copyWhole_ && back_ == BackBuffer::Kept) {
+    // The window holds the last frame: what changed is repainted on it directly. A software GL
+    // driver would otherwise rasterize the repaint into the kept picture, finish that, and
+    // rasterize the copy of it once more.
+    SDL_SetRenderTarget(sdl_, nullptr);
+    for (const PixelBox& box : damage_) renderer_.Repaint(list_, items_, box, kBackground);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    frameBehind_ = true;
+    // A driver may change how it presents (a compositor taking the window over, a mode
+    // switch), and stale boxes would stay on screen: now and then, what this frame left is
+    // read back and looked at again when the next one begins.
+    if (++sinceCheck_ >= kRecheck) {
+      sinceCheck_ = 0;
+      RememberForRecheck(damage_.front());
     }
   } else {
-    SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    // The kept picture missed the frames drawn on the window: it is drawn whole again.
+    if (std::exchange(frameBehind_, false)) damage_.assign(1, {0, 0, width, height});
+    SDL_SetRenderTarget(sdl_, frame_);
+    for (const PixelBox& box : damage_) renderer_.Repaint(list_, items_, box, kBackground);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (keepsPixels_) {
+      for (const PixelBox& box : damage_) {
+        SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+        SDL_RenderCopy(sdl_, frame_, &r, &r);
+      }
+    } else {
+      SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
+    }
   }
+  copyWhole_ = false;
+  lastDamage_ = damage_;
   texts_.EndFrame();
   images_.EndFrame();
   return true;

@@ -30,7 +30,8 @@ class TextCache;
 //
 // The frame is kept in a picture of its own between frames, and only what changed since the last
 // one is repainted there (DamageTracker); then the changed part reaches the renderer's target.
-// A frame where nothing changed draws nothing at all.
+// Once a window proved to keep its last frame, the changes are repainted on it directly. A frame
+// where nothing changed draws nothing at all.
 class FramePainter {
  public:
   // Behind everything: the letterbox bars, and the whole window until a screen draws itself.
@@ -100,8 +101,19 @@ class FramePainter {
   static constexpr int kBackProbes = 8;
   int sinceCheck_ = 0;                  // painted frames since a kept buffer was checked
   static constexpr int kRecheck = 300;  // about five seconds of changing frames
+  // Compares what the window shows where the last frame changed with the kept picture.
   void ProbeBackBuffer();
-  bool noFrame_ = false;  // the renderer cannot draw into a texture: every frame draws it all
+  // Once frames are drawn on the window itself: a box of what this frame left there, read back
+  // to be compared with the window when the next frame begins.
+  struct Recheck {
+    bool pending = false;
+    PixelBox box;
+    std::vector<uint32_t> pixels;
+  } recheck_;
+  void RememberForRecheck(const PixelBox& box);
+  void RecheckBackBuffer();
+  bool frameBehind_ = false;  // frames were drawn on the window, not into the kept picture
+  bool noFrame_ = false;      // the renderer cannot draw into a texture: every frame draws it all
 };
 
 }  // namespace platform

@@ -296,37 +296,14 @@ class RepaintedScreen : public GameScreen {
       for (int x = 0; x < target.width(); ++x) out.push_back(target.At(x, y));
     return out;
   }
-  // Pixels where the kept frame differs from the same frame drawn whole, and where they are.
-  // A picture drawn scaled samples a texel apart where a repaint cut it, so a thin seam along a
-  // hard edge may differ; what was left stale (text, a coin, a panel) is a patch, and a pixel
-  // counts when most of its neighbours differ too.
+  // Whether the kept frame is the same frame drawn whole.
   ::testing::AssertionResult MatchesAWholeRepaint(const char* when) {
     std::vector<Pixel> kept = Grab();
     Keep(std::string(when) + " (kept)");
     target.painter().Invalidate();
     target.Paint(engine.scenes());
     Keep(std::string(when) + " (whole)");
-    std::vector<Pixel> whole = Grab();
-    const int w = target.width(), h = target.height();
-    auto differs = [&](int x, int y) {
-      if (x < 0 || y < 0 || x >= w || y >= h) return false;
-      size_t i = size_t(y) * w + x;
-      return !Near(kept[i], whole[i], 24);
-    };
-    int differing = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        if (!differs(x, y)) continue;
-        int around = 0;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) around += (dx || dy) && differs(x + dx, y + dy);
-        if (around < 5) continue;
-        ++differing;
-        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
-      }
-    if (differing == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << when << ": " << differing << " stale pixels in (" << x0
-                                         << ", " << y0 << ") - (" << x1 << ", " << y1 << ")";
+    return SameAsWholeRepaint(kept, Grab(), target.width(), target.height(), when);
   }
 };
 

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/ImageCache.h"
 #include "platform/OffscreenTarget.h"
@@ -29,6 +31,36 @@ inline std::ostream& operator<<(std::ostream& os, const OffscreenTarget::Pixel& 
   return os << "(" << p.r << "," << p.g << "," << p.b << "," << p.a << ")";
 }
 }  // namespace platform
+
+// Whether a frame repainted in parts (`kept`, w x h pixels row by row) is the same frame drawn
+// whole. A picture drawn scaled samples a texel apart where a repaint cut it, so a thin seam
+// along a hard edge may differ; what was left stale (text, a coin, a panel) is a patch, and a
+// pixel counts when most of its neighbours differ too.
+inline ::testing::AssertionResult SameAsWholeRepaint(const std::vector<Pixel>& kept,
+                                                     const std::vector<Pixel>& whole, int w, int h,
+                                                     const std::string& when) {
+  if (kept.size() != size_t(w) * h || whole.size() != kept.size())
+    return ::testing::AssertionFailure() << when << ": frames of different sizes";
+  auto differs = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return false;
+    size_t i = size_t(y) * w + x;
+    return !Near(kept[i], whole[i], 24);
+  };
+  int differing = 0, x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (!differs(x, y)) continue;
+      int around = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) around += (dx || dy) && differs(x + dx, y + dy);
+      if (around < 5) continue;
+      ++differing;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << when << ": " << differing << " stale pixels in (" << x0
+                                       << ", " << y0 << ") - (" << x1 << ", " << y1 << ")";
+}
 
 // The offscreen software target with a renderer for hand-made draw lists and pixel counting.
 class SoftwareTarget : public platform::OffscreenTarget {
