@@ -270,6 +270,8 @@ void DesktopApp::AttachWindow(engine::Engine& engine) {
   int w, h;
   window_->PixelSize(w, h);
   painter_->PrepareShown(engine.scenes(), w, h);
+  // Those decoded already become textures while the others still decode.
+  painter_->MakeShownTextures();
 }
 
 void DesktopApp::SetWindowIcon(const std::string& svgPath) {

@@ -28,9 +28,19 @@ FramePainter::~FramePainter() {
 void FramePainter::PrepareShown(engine::SceneManager& scenes, int width, int height) {
   canvases_.clear();
   ui::Canvas::Collect(scenes, canvases_);
+  // The pictures start decoding before the labels are laid out; the whole list then adds none.
+  list_.Clear();
+  for (ui::Canvas* canvas : canvases_) ui::BuildShownPictures(*canvas, width, height, list_);
+  renderer_.Prefetch(list_);
   list_.Clear();
   for (ui::Canvas* canvas : canvases_) ui::BuildDrawList(*canvas, width, height, list_);
   renderer_.Prefetch(list_);
+}
+
+void FramePainter::MakeShownTextures() {
+  bool passedOver = false;
+  const auto never = [] { return false; };
+  renderer_.MakeTextures(list_, 0, never, passedOver);
 }
 
 void FramePainter::BuildHidden(engine::SceneManager& scenes, int width, int height) {

@@ -48,6 +48,9 @@ class FramePainter {
   // Starts decoding, on worker threads, the pictures the scenes show now: call it as soon as
   // the first scene is built, so they decode while its first frame is being prepared.
   void PrepareShown(engine::SceneManager& scenes, int width, int height);
+  // Makes the textures of the pictures PrepareShown found whose decodes are done, passing over
+  // those still decoding, so the frame that follows waits only for those.
+  void MakeShownTextures();
   // Starts decoding, on worker threads, the pictures of every hidden panel and window, so their
   // first opening finds them ready. Call once the first frame is on screen, and again now and
   // then for pictures set since (the idle preparation does).

@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/Log.h"
 #include "platform/AssetDirectory.h"
@@ -41,6 +44,39 @@ bool AllOpaque(SDL_Surface* s) {
       if ((row[x] >> 24) != 0xFF) return false;
   }
   return true;
+}
+
+// The width and height the root element of an SVG text gives its picture, when both are plain
+// numbers or pixels (what SDL_image scales from); false otherwise.
+bool NominalSize(std::string_view svg, float& width, float& height) {
+  const size_t open = svg.find("<svg");
+  if (open == std::string_view::npos) return false;
+  const size_t close = svg.find('>', open);
+  if (close == std::string_view::npos) return false;
+  const std::string_view tag = svg.substr(open, close - open);
+  auto attribute = [&](std::string_view key, float& out) {
+    for (size_t at = tag.find(key); at != std::string_view::npos; at = tag.find(key, at + 1)) {
+      // A blank before it: "stroke-width" is not "width".
+      if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
+      size_t i = at + key.size();
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || tag[i] != '=') continue;
+      ++i;
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) return false;
+      const char quote = tag[i++];
+      const size_t end = tag.find(quote, i);
+      if (end == std::string_view::npos) return false;
+      std::string value(tag.substr(i, end - i));
+      if (value.size() > 2 && value.compare(value.size() - 2, 2, "px") == 0)
+        value.resize(value.size() - 2);
+      char* rest = nullptr;
+      out = std::strtof(value.c_str(), &rest);
+      return rest && rest != value.c_str() && *rest == 0 && out > 0;
+    }
+    return false;
+  };
+  return attribute("width", width) && attribute("height", height);
 }
 
 }  // namespace
@@ -236,7 +272,8 @@ bool ImageCache::EnsureDecoded(const std::string& name, Entry& e, int width, int
   return true;
 }
 
-ImageCache::Picture* ImageCache::Adopt(Entry& e, SDL_Surface* surface, bool keepSurface) {
+ImageCache::Picture* ImageCache::Adopt(Entry& e, SDL_Surface* surface, bool keepSurface,
+                                       std::optional<bool> opaque) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   if (!texture) {
@@ -251,7 +288,7 @@ ImageCache::Picture* ImageCache::Adopt(Entry& e, SDL_Surface* surface, bool keep
   p.texture = texture;
   p.width = surface->w;
   p.height = surface->h;
-  p.opaque = AllOpaque(surface);
+  p.opaque = opaque ? *opaque : AllOpaque(surface);
   p.id = nextId_++;
   p.lastUse = frame_;
   if (keepSurface)
@@ -283,13 +320,9 @@ const ImageCache::Picture* ImageCache::Exact(std::string_view name, int width, i
       return p.get();
     }
   Decoded d;
-  SDL_Surface* exact = nullptr;
-  if (TakePending(key, e, width, height, d)) exact = d.exact;
-  if (!exact) {
-    if (!EnsureDecoded(key, e, width, height)) return nullptr;
-    exact = Resampled(e.decoded, width, height);
-  }
-  return Adopt(e, exact, true);
+  if (TakePending(key, e, width, height, d) && d.exact) return Adopt(e, d.exact, true, d.opaque);
+  if (!EnsureDecoded(key, e, width, height)) return nullptr;
+  return Adopt(e, Resampled(e.decoded, width, height), true);
 }
 
 SDL_Texture* ImageCache::Get(std::string_view name, int drawWidth, int drawHeight) {
@@ -373,11 +406,13 @@ ImageCache::Decoded ImageCache::Decode(const std::string& name, int width, int h
   std::string pngPath = directory_ + "/" + name + ".png";
   Decoded d;
   SDL_Surface* raw = nullptr;
-  if (std::filesystem::exists(svgPath)) {
+  size_t size = 0;
+  if (void* text =
+          std::filesystem::exists(svgPath) ? SDL_LoadFile(svgPath.c_str(), &size) : nullptr) {
     d.svg = true;
     // Rasterized covering the size asked for, aspect kept; without a size, at its nominal one.
     auto decode = [&](int w, int h) -> SDL_Surface* {
-      SDL_RWops* rw = SDL_RWFromFile(svgPath.c_str(), "rb");
+      SDL_RWops* rw = SDL_RWFromConstMem(text, static_cast<int>(size));
       if (!rw) return nullptr;
       SDL_Surface* out = IMG_LoadSizedSVG_RW(rw, w, h);
       SDL_RWclose(rw);
@@ -389,16 +424,32 @@ ImageCache::Decoded ImageCache::Decode(const std::string& name, int width, int h
       if (std::max(cw, ch) * g < kSmallestStep) g = float(kSmallestStep) / std::max(cw, ch);
       cw = std::min(kMaxEdge, static_cast<int>(std::ceil(cw * g)));
       ch = std::min(kMaxEdge, static_cast<int>(std::ceil(ch * g)));
-      raw = decode(cw, 0);
-      if (raw && ch > raw->h) {
-        if (SDL_Surface* taller = decode(0, ch)) {
+      // Fitted to the width or to the height, whichever covers with fewer pixels: often that is
+      // the very size asked for, and nothing is resampled. The sizes are foreseen as SDL_image
+      // works them out; the other fit is only tried when the first falls short.
+      bool byHeight = false;
+      float nw, nh;
+      if (NominalSize(std::string_view(static_cast<const char*>(text), size), nw, nh)) {
+        auto fit = [&](float scale) {
+          return std::pair{static_cast<int>(std::ceil(nw * scale)),
+                           static_cast<int>(std::ceil(nh * scale))};
+        };
+        const auto [ww, wh] = fit(static_cast<float>(cw) / nw);
+        const auto [hw, hh] = fit(static_cast<float>(ch) / nh);
+        const bool widthCovers = ww >= cw && wh >= ch, heightCovers = hw >= cw && hh >= ch;
+        byHeight = heightCovers && (!widthCovers || 1LL * hw * hh < 1LL * ww * wh);
+      }
+      raw = byHeight ? decode(0, ch) : decode(cw, 0);
+      if (raw && (raw->w < cw || raw->h < ch)) {
+        if (SDL_Surface* other = byHeight ? decode(cw, 0) : decode(0, ch)) {
           SDL_FreeSurface(raw);
-          raw = taller;
+          raw = other;
         }
       }
     } else {
       raw = decode(0, 0);
     }
+    SDL_free(text);
   } else if (std::filesystem::exists(pngPath)) {
     raw = IMG_Load(pngPath.c_str());
   }
@@ -407,7 +458,11 @@ ImageCache::Decoded ImageCache::Decode(const std::string& name, int width, int h
   SDL_FreeSurface(raw);
   if (!d.cover) return d;
   SDL_SetSurfaceBlendMode(d.cover, SDL_BLENDMODE_NONE);
-  if (width > 0 && height > 0) d.exact = Resampled(d.cover, width, height);
+  if (width > 0 && height > 0) {
+    d.exact = Resampled(d.cover, width, height);
+    // Looked at here, on the worker, rather than when the texture is made.
+    d.opaque = AllOpaque(d.exact);
+  }
   return d;
 }
 

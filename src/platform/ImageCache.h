@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -126,6 +127,7 @@ class ImageCache {
     SDL_Surface* cover = nullptr;  // covering the size asked for, aspect kept
     SDL_Surface* exact = nullptr;  // resampled to exactly that size (may be cover itself)
     bool svg = false;
+    bool opaque = false;  // every pixel of exact is opaque
   };
   struct Pending {
     int width = 0, height = 0;
@@ -138,7 +140,9 @@ class ImageCache {
   void TakeDecoded(Entry& e, SDL_Surface* cover);
   // The decode of a worker asked for with this size, or null.
   bool TakePending(const std::string& name, Entry& e, int width, int height, Decoded& out);
-  Picture* Adopt(Entry& e, SDL_Surface* surface, bool keepSurface);
+  // `opaque` when already known; else the surface is looked at.
+  Picture* Adopt(Entry& e, SDL_Surface* surface, bool keepSurface,
+                 std::optional<bool> opaque = std::nullopt);
   // Safe on any thread. `grow` enlarges the decode beyond the size asked for.
   Decoded Decode(const std::string& name, int width, int height, float grow) const;
   static bool Serves(const SDL_Surface* s, int width, int height);

@@ -67,6 +67,8 @@ struct Builder {
   enum class Hidden : uint8_t { No, Pictures, Labels };
   Hidden hidden = Hidden::No;
   bool everything = false;
+  // Only the pictures of what is shown: no label is laid out.
+  bool picturesOnly = false;
   // Labels that may still be laid out in this walk (Hidden::Labels); those past it are left out.
   int* layoutsLeft = nullptr;
   bool leftOut = false;
@@ -443,7 +445,7 @@ struct Builder {
         } else if (t == typeid(Image)) {
           EmitImage(*static_cast<Image*>(c), m, r, alpha, clip);
           if (hidden == Hidden::Pictures) EmitOtherPictures(o, *static_cast<Image*>(c), m, r, clip);
-        } else if (everything) {
+        } else if (everything || picturesOnly) {
           continue;
         } else if (t == typeid(Label))
           EmitLabelInSight(*static_cast<Label*>(c), m, r, alpha, clip, true);
@@ -456,7 +458,7 @@ struct Builder {
         Empty(Intersect({true, 0, 0, windowWidth, windowHeight}, childClip)))
       return;
     for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, childClip, shown);
-    if (field && !everything) EmitCaret(*field, alpha, childClip);
+    if (field && !everything && !picturesOnly) EmitCaret(*field, alpha, childClip);
   }
 
   ClipRect ScreenBox(const Affine2& m, const Rect& r) const {
@@ -472,11 +474,11 @@ struct Builder {
   }
 };
 
-}  // namespace
-
-void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
+void BuildShown(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
+                bool picturesOnly) {
   canvas.SetScreenSize(windowWidth, windowHeight);
   Builder b{out, canvas, canvas.scaleFactor(), canvas.screenOrigin()};
+  b.picturesOnly = picturesOnly;
   b.windowWidth = static_cast<float>(windowWidth);
   b.windowHeight = static_cast<float>(windowHeight);
   Vec2 ext = canvas.screenExtent();
@@ -485,6 +487,16 @@ void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& 
   const GameObject& root = canvas.gameObject();
   if (!canvas.isActiveAndEnabled()) return;
   b.Walk(root, Affine2{}, Rect{}, true, 1, ClipRect{});
+}
+
+}  // namespace
+
+void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
+  BuildShown(canvas, windowWidth, windowHeight, out, false);
+}
+
+void BuildShownPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
+  BuildShown(canvas, windowWidth, windowHeight, out, true);
 }
 
 namespace {

@@ -130,6 +130,9 @@ struct DrawList {
 // Appends to `out` (call out.Clear() first for a fresh list; several canvases can share one list,
 // drawn in order of their sorting order).
 void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out);
+// The pictures of BuildDrawList alone, with no label laid out (the first layouts open fonts and
+// take a while): for a backend to start decoding them sooner.
+void BuildShownPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out);
 // The pictures of the canvas as if every object of it were shown (hidden panels and windows,
 // see-through ones), at the size they have now: quads only, for a backend to decode ahead.
 void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 #include "render_support.h"
@@ -391,6 +392,47 @@ TEST(ImageCacheSizes, PicturesAreRasterizedAtExactlyTheirDrawnSize) {
     EXPECT_EQ(images.Exact(c.name, c.width, c.height), p) << "kept, not made again";
   }
   EXPECT_EQ(images.Exact("no such picture", 10, 10), nullptr);
+}
+
+// A picture whose proportions fit the drawn size when rasterized for its height (or width) is
+// rasterized right there, not at a slightly larger size and resampled: its pixels are SDL_image's
+// own at that size. Worked both ahead, on a worker, and on the drawing thread.
+TEST(ImageCacheSizes, APictureThatFitsItsDrawnSizeIsNotResampled) {
+  struct Case {
+    int width, height;
+    bool byHeight, ahead;
+  } cases[] = {{62, 109, true, false},
+               {46, 80, true, false},
+               {85, 150, false, false},
+               {62, 109, true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.width << "x" << c.height << (c.ahead ? " ahead" : ""));
+    SoftwareTarget target(16, 16);
+    platform::ImageCache& images = target.images();
+    if (c.ahead) images.Prefetch({{"tall", c.width, c.height}});
+    const platform::ImageCache::Picture* p = images.Exact("tall", c.width, c.height);
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(p->surface, nullptr);
+    EXPECT_EQ(images.loads(), 1);
+    SDL_RWops* rw = SDL_RWFromFile(ZENTARA_TEST_DIR "/platform/tall.svg", "rb");
+    ASSERT_NE(rw, nullptr);
+    SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, c.byHeight ? 0 : c.width, c.byHeight ? c.height : 0);
+    SDL_RWclose(rw);
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* want = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(want, nullptr);
+    ASSERT_EQ(want->w, c.width) << "the case does not fit";
+    ASSERT_EQ(want->h, c.height);
+    int differing = 0;
+    for (int y = 0; y < c.height; ++y)
+      differing +=
+          std::memcmp(static_cast<const Uint8*>(p->surface->pixels) + y * p->surface->pitch,
+                      static_cast<const Uint8*>(want->pixels) + y * want->pitch,
+                      size_t(c.width) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows unlike SDL_image's own rasterization";
+    SDL_FreeSurface(want);
+  }
 }
 
 }  // namespace

@@ -401,6 +401,43 @@ TEST_F(Drawing, TextsALabelShowsLaterAreListedWithItsLook) {
   EXPECT_FLOAT_EQ(list.runs[0].pixelSize, 20);
 }
 
+// The pictures a backend starts decoding before the labels are laid out are exactly those the
+// frame then draws, at the same places: none decodes twice, none is missed.
+TEST_F(Drawing, ShownPicturesAreTheFramesPicturesWithoutItsLabels) {
+  auto& panel = Picture(root(), "panel", {0, 0}, {600, 600});
+  panel.gameObject().AddComponent<ui::CanvasGroup>().alpha = 0.5f;
+  Picture(panel.gameObject(), "icon", {-100, 50});
+  Element(panel.gameObject(), "caption", {0, -200}, {400, 60})
+      .gameObject()
+      .AddComponent<ui::Label>()
+      .SetText("YATIRIMLAR");
+  auto& masked = Element(root(), "list", {0, 500}, {200, 100}).gameObject();
+  masked.AddComponent<ui::RectMask>();
+  Picture(masked, "row", {0, 40}, {300, 100});
+  Picture(root(), "closed").gameObject().SetActive(false);
+  Build(540, 960);
+  ASSERT_EQ(Order(), (std::vector<std::string>{"panel", "icon", "YATIRIMLAR", "row"}));
+  const std::vector<ui::DrawQuad> drawn = list.quads;
+
+  list.Clear();
+  ui::BuildShownPictures(*canvas, 540, 960, list);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"panel", "icon", "row"}));
+  EXPECT_TRUE(list.labels.empty());
+  ASSERT_EQ(list.quads.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const ui::DrawQuad &q = list.quads[i], &d = drawn[i];
+    SCOPED_TRACE(std::string(d.texture));
+    EXPECT_EQ(q.color, d.color);
+    EXPECT_EQ(q.clip, d.clip);
+    ASSERT_EQ(q.vertexCount, d.vertexCount);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(q.corners[k], d.corners[k]);
+    for (int k = 0; k < d.vertexCount; ++k) {
+      EXPECT_EQ(q.vertices[k].position, d.vertices[k].position);
+      EXPECT_EQ(q.vertices[k].uv, d.vertices[k].uv);
+    }
+  }
+}
+
 TEST_F(Drawing, HiddenPicturesIncludeThoseAnImageMayShowInstead) {
   auto& panel = Element(root(), "panel", {0, 0}, {500, 500}).gameObject();
   panel.SetActive(false);
