@@ -249,6 +249,23 @@ TEST_F(RefreshTest, MessageWithoutAStatusLineIsDropped) {
   EXPECT_FALSE(ui().DurumMesajiBekliyor());
 }
 
+// The first frame shows the figures of a saved game in the device culture, not the screen's
+// first texts, so the refresh at 0.1 s has nothing to lay out again; the closed panels' rows
+// still come with that refresh.
+TEST_F(TurkishRefreshTest, TheFirstFrameShowsTheSavedFiguresAndTheRowsComeWithTheFirstRefresh) {
+  engine::PlayerPrefs::SetString("Nakit", "250");
+  Load();
+  EXPECT_EQ(Text(ui().nakitYazisi), "250,0 $");
+  EXPECT_EQ(Text(ui().isletmeGeliriYazisi), "İşletme Geliri: 0,0 $/s");
+  EXPECT_EQ(ui().yatirimListesiParent->childCount(), 0u);
+  ui::Label& cash = *ui().nakitYazisi;
+  cash.ForceLayout();
+  Frames(6);  // 0.1 s
+  EXPECT_EQ(ui().yatirimListesiParent->childCount(), 8u);
+  EXPECT_EQ(Text(ui().nakitYazisi), "250,0 $");
+  EXPECT_TRUE(cash.LaidOutFor(cash.rectTransform()->size()));
+}
+
 TEST_F(TurkishRefreshTest, StatisticsTextsInTheDeviceCulture) {
   Load();
   mm().nakit = 100;

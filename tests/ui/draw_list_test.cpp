@@ -375,6 +375,30 @@ TEST_F(Drawing, PicturesOutOfSightAreLeftOutOfTheFrameButNotOutOfTheHiddenOnes) 
                                       "scrolledAway", "underAMaskOutOfSight"}));
 }
 
+TEST_F(Drawing, ALabelUnderAMaskOffTheWindowIsNotLaidOutByAFrameButIsPreparedAsHidden) {
+  // A closed panel: its list's mask lies wholly below the window.
+  auto& view = Element(root(), "viewport", {0, -2000}, {400, 300});
+  view.gameObject().AddComponent<ui::RectMask>();
+  auto& row = Element(view.gameObject(), "rowText", {0, 0}, {400, 60});
+  auto& label = row.gameObject().AddComponent<ui::Label>();
+  label.SetFontSize(40);
+  label.SetText("row text");
+
+  Build();
+  EXPECT_TRUE(list.labels.empty());
+  EXPECT_FALSE(label.LaidOutFor({400, 60}));
+
+  list.Clear();
+  int layouts = 100;
+  EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 1080, 1920, list, layouts));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"row text"}));
+
+  // Slid into the window, the list is drawn again.
+  view.anchoredPosition = {0, 0};
+  Build();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"row text"}));
+}
+
 TEST_F(Drawing, TextsALabelShowsLaterAreListedWithItsLook) {
   auto& label = Element(root(), "title", {0, 0}, {900, 60}).gameObject().AddComponent<ui::Label>();
   label.SetFontSize(50);

@@ -171,6 +171,7 @@ class UIManager : public engine::Component {
   engine::RoutineHandle durumMesajiCoroutine;
   float uiGuncellemeZamanlayicisi = 0;
   float uiGuncellemeAraligi = 0.1f;
+  bool ilkKareYenilendi = false;     // the first frame showed the figures already
   double kapaliSatirlarSonraki = 0;  // game time of the next refresh of closed panels' rows
   std::array<std::string, 8> hedefIsimleri{"Ogrenci Kredisi", "Banka Borcu",    "Araba Taksiti",
                                            "Villa Ipotegi",   "Zentara Zarari", "Ulke Borcu",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/Culture.h"
@@ -99,6 +100,17 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
+  // The first frame already shows the texts of the first refresh, so they are prepared with
+  // it, instead of the whole screen's being laid out and rasterized at once at 0.1 s. The
+  // refresh still comes every 0.1 s, and the closed panels' rows still wait for the first one,
+  // so the first frame builds none.
+  if (!ilkKareYenilendi) {
+    ilkKareYenilendi = true;
+    const double satirlar = kapaliSatirlarSonraki;
+    kapaliSatirlarSonraki = std::numeric_limits<double>::infinity();
+    EkraniGuncelle();
+    kapaliSatirlarSonraki = satirlar;
+  }
   uiGuncellemeZamanlayicisi += engine::Time::deltaTime();
   if (uiGuncellemeZamanlayicisi >= uiGuncellemeAraligi) {
     EkraniGuncelle();
