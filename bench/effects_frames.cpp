@@ -37,29 +37,45 @@ void BM_EffectsFrame(benchmark::State& state) {
   }
   engine.input().mousePresent = true;
   engine.input().mousePosition = {540, 700};
-  auto effects = [&] {
-    auto* katman = ekran->canvasParent.get();
-    return katman ? katman->gameObject().childCount() : 0;
+  auto trigger = [&](int kare) {
+    if (kare % kShowerPeriod == 0)
+      for (int i = 0; i < showers; ++i) ekran->JackpotEfektiniTetikleDisaridan();
+    if (kare % kTextPeriod == 0)
+      for (int i = 0; i < 20; ++i) ekran->EfektOlustur(1234.5 * (i + 1));
   };
+  // On screen: copies kept hidden for later coins are not counted.
+  auto effects = [&] {
+    size_t n = 0;
+    if (auto* katman = ekran->canvasParent.get())
+      for (auto& c : katman->gameObject().children()) n += c->activeSelf() ? 1 : 0;
+    return n;
+  };
+  // One untimed round counts what is on screen, so the timed ones only run frames.
   size_t busyPeak = 0, quietPeak = 0;
+  for (int kare = 0; kare < kBlock; ++kare) {
+    trigger(kare);
+    engine.Step(kDt);
+    busyPeak = std::max(busyPeak, effects());
+  }
+  for (int kare = 0; kare < kDrain; ++kare) engine.Step(kDt);
+  for (int kare = 0; kare < kBlock; ++kare) {
+    engine.Step(kDt);
+    quietPeak = std::max(quietPeak, effects());
+  }
+  size_t hidden = 0;
+  if (auto* katman = ekran->canvasParent.get())
+    hidden = katman->gameObject().childCount() - quietPeak;
   double busySeconds = 0, quietSeconds = 0;
   for (auto _ : state) {
     double t0 = bench::ProcessCpuSeconds();
     for (int kare = 0; kare < kBlock; ++kare) {
-      if (kare % kShowerPeriod == 0)
-        for (int i = 0; i < showers; ++i) ekran->JackpotEfektiniTetikleDisaridan();
-      if (kare % kTextPeriod == 0)
-        for (int i = 0; i < 20; ++i) ekran->EfektOlustur(1234.5 * (i + 1));
+      trigger(kare);
       engine.Step(kDt);
-      busyPeak = std::max(busyPeak, effects());
     }
     double t1 = bench::ProcessCpuSeconds();
     for (int kare = 0; kare < kDrain; ++kare) engine.Step(kDt);
     double t2 = bench::ProcessCpuSeconds();
-    for (int kare = 0; kare < kBlock; ++kare) {
-      engine.Step(kDt);
-      quietPeak = std::max(quietPeak, effects());
-    }
+    for (int kare = 0; kare < kBlock; ++kare) engine.Step(kDt);
     double t3 = bench::ProcessCpuSeconds();
     busySeconds += t1 - t0;
     quietSeconds += t3 - t2;
@@ -70,6 +86,7 @@ void BM_EffectsFrame(benchmark::State& state) {
   state.counters["ratio"] = quietSeconds > 0 ? busySeconds / quietSeconds : 0;
   state.counters["effects_peak"] = static_cast<double>(busyPeak);
   state.counters["baseline_effects_peak"] = static_cast<double>(quietPeak);  // 0: truly quiet
+  state.counters["hidden_copies"] = static_cast<double>(hidden);             // kept for later coins
 }
 // The time column is a whole round; the counters are per frame.
 BENCHMARK(BM_EffectsFrame)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -64,6 +64,26 @@ void GameObject::AppendChild(std::shared_ptr<GameObject> child) {
   children_.push_back(std::move(child));
 }
 
+size_t GameObject::SlotOf(const GameObject& child) const {
+  // The children are in the order of their keys, holes aside: a search by key, where a hole
+  // is judged by the next child after it.
+  const auto& v = children_;
+  size_t lo = 0, hi = v.size();
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    size_t at = mid;
+    while (at < hi && !v[at]) ++at;
+    if (at == hi || v[at]->order_ > child.order_) {
+      hi = mid;
+    } else if (v[at]->order_ < child.order_) {
+      lo = at + 1;
+    } else {
+      return v[at].get() == &child ? at : v.size();
+    }
+  }
+  return v.size();
+}
+
 void GameObject::CloseHoles() const {
   std::erase(children_, nullptr);
   holes_ = 0;
@@ -144,8 +164,7 @@ void GameObject::SetParent(GameObject& newParent) {
 }
 
 void GameObject::Detach(GameObject& child) {
-  auto it = std::find_if(children_.begin(), children_.end(),
-                         [&](const std::shared_ptr<GameObject>& c) { return c.get() == &child; });
+  auto it = children_.begin() + static_cast<std::ptrdiff_t>(SlotOf(child));
   ++treeEdits_;  // a child going away changes the tree as much as one coming
   child.parent_ = nullptr;
   UnlistBusy(child);
@@ -183,7 +202,23 @@ void GameObject::SetSiblingIndex(int index) {
 }
 
 void GameObject::SetAsLastSibling() {
-  if (parent_) SetSiblingIndex(static_cast<int>(parent_->kids().size()) - 1);
+  if (!parent_) return;
+  GameObject& p = *parent_;
+  auto& v = p.children_;
+  const size_t at = p.SlotOf(*this);
+  if (at + 1 >= v.size()) return;  // last already (the last slot is never a hole)
+  // The old slot is left as a hole and the child comes last with the next key, so the siblings
+  // neither move nor take new keys.
+  std::shared_ptr<GameObject> keep = std::move(v[at]);
+  ++p.holes_;
+  p.AppendChild(std::move(keep));
+  if (listed_) {
+    auto& busy = p.busyChildren_;
+    busy.erase(std::find(busy.begin(), busy.end(), this));
+    busy.push_back(this);
+  }
+  if (p.holes_ * 2 > v.size()) p.CloseHoles();
+  ++treeEdits_;  // the order of children is part of the tree (layouts follow it)
 }
 
 void GameObject::SetAsFirstSibling() {
@@ -205,6 +240,14 @@ GameObject* GameObject::Find(std::string_view path) const {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
   }
   return const_cast<GameObject*>(cur == this ? nullptr : cur);
+}
+
+bool GameObject::HasFrameHooks() const {
+  for (const auto& c : components_)
+    if (!c->destroyed_ && (!c->started_ || !c->idleUpdate_ || !c->idleLateUpdate_)) return true;
+  for (const auto& ch : kids())
+    if (ch->HasFrameHooks()) return true;
+  return false;
 }
 
 bool GameObject::IsDescendantOf(const GameObject& other) const {

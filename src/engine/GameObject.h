@@ -43,11 +43,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   void SetParent(GameObject& newParent);
   int siblingIndex() const;
   void SetSiblingIndex(int index);
+  // Costs the same however many siblings there are.
   void SetAsLastSibling();
   void SetAsFirstSibling();
   // Child by name, or a path of names separated by '/'; null when absent.
   GameObject* Find(std::string_view path) const;
   bool IsDescendantOf(const GameObject& other) const;
+  // Whether a component here or below still has a Start to run, or has an Update or a
+  // LateUpdate: an object without any changes only when something else changes it.
+  bool HasFrameHooks() const;
 
   // Components.
   template <class T, class... Args>
@@ -146,6 +150,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Children are kept in this order of keys, so a part of them can be walked in child order.
   void AppendChild(std::shared_ptr<GameObject> child);
   void Renumber();
+  // The slot of a child in children_, holes included (children_.size() when it is not there).
+  size_t SlotOf(const GameObject& child) const;
   // The children that may still have frame work below them, in child order; a child left out is
   // inactive or idle for every step, so the frame walks pass it without touching it.
   void ListBusy(GameObject& child);

@@ -353,3 +353,45 @@ TEST_F(ObjectModel, RemovingManyChildrenAtOnceKeepsTheRestInOrder) {
     engine.scenes().UnloadAll();
   }
 }
+
+// Children moved to the end while others are taken out around them (holes not closed yet, as
+// when many effects come and go in one frame) keep exactly the order of the moves: in the list,
+// in their indices and in the order of their frames.
+TEST_F(ObjectModel, MovesToTheEndAmongRemovalsKeepTheOrderOfTheMoves) {
+  GameObject* row = nullptr;
+  Load([&](Scene& s) {
+    row = &s.CreateObject("row");
+    for (int i = 0; i < 40; ++i) {
+      GameObject& o = row->CreateChild(std::to_string(i));
+      if (i % 3 == 0) Add(o, std::to_string(i));
+    }
+  });
+  engine.Step(0.1f);
+  std::vector<GameObject*> want(row->children().size());
+  for (size_t i = 0; i < want.size(); ++i) want[i] = row->child(i);
+  // Without reading the list in between: each step takes one out or moves one to the end.
+  for (int step = 0; step < 60; ++step) {
+    const size_t at = (static_cast<size_t>(step) * 7 + 3) % want.size();
+    GameObject* o = want[at];
+    want.erase(want.begin() + static_cast<std::ptrdiff_t>(at));
+    if (step % 4 == 1) {
+      DestroyImmediate(*o);
+    } else {
+      o->SetAsLastSibling();
+      want.push_back(o);
+    }
+  }
+  ASSERT_EQ(row->childCount(), want.size());
+  std::vector<std::string> updatesWanted;
+  for (size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(row->child(i), want[i]) << i;
+    EXPECT_EQ(want[i]->siblingIndex(), static_cast<int>(i));
+    if (std::stoi(want[i]->name()) % 3 == 0) updatesWanted.push_back(want[i]->name() + ":Update");
+  }
+  journal.clear();
+  engine.Step(0.1f);
+  std::vector<std::string> updates;
+  for (auto& e : journal)
+    if (e.ends_with(":Update")) updates.push_back(e);
+  EXPECT_EQ(updates, updatesWanted);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/interface/UIManager.h"
 #include "game/scenes/EffectTemplates.h"
 #include "ui/Canvas.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
 
@@ -309,6 +311,227 @@ TEST_F(Effects, CoinEasesOutOnItsWayWobblesOnlyInFlightAndPulsesAsItShrinks) {
   ASSERT_TRUE(para);
   Ilerle(25);
   EXPECT_FALSE(para);
+}
+
+// Every draw a shower and its coins make, in the order they are made, kept with its value.
+struct CekilisKaydi : RandomSource {
+  struct Cekilis {
+    char tur;  // 'r': in [-500, 500], 'd': a flight time, 'u': a point of the unit circle
+    float deger;
+    Vec2 nokta;
+  };
+  SeededRandom ic{97531};
+  std::vector<Cekilis> cekilisler;
+  float Range(float a, float b) override {
+    const float v = ic.Range(a, b);
+    cekilisler.push_back({a == 0.5f && b == 0.9f ? 'd' : (a == -500.0f ? 'r' : '?'), v, {}});
+    return v;
+  }
+  int Range(int a, int b) override { return ic.Range(a, b); }
+  Vec2 InsideUnitCircle() override {
+    const Vec2 p = ic.InsideUnitCircle();
+    cekilisler.push_back({'u', 0, p});
+    return p;
+  }
+};
+
+// Showers and coins take their draws in the order they were started, every frame: a shower
+// draws x, a point and a flight time for its new coin, whose first step draws its first turn at
+// once; every coin already flying draws a new turn. Replaying the draws in that order must give
+// every coin's place and turn.
+TEST_F(Effects, ShowersAndCoinsDrawInTheOrderTheyWereStarted) {
+  Kur();
+  auto kayit = std::make_unique<CekilisKaydi>();
+  CekilisKaydi& r = *kayit;
+  engine.SetRandom(std::move(kayit));
+  constexpr float dt = 1.0f / 60;
+  const float yaricap = 0.25f * 1080;
+
+  struct Beklenen {
+    Vec2 bas, hedef;
+    float sure, gecen = 0, aci = 0, kuculme = -1;  // -1: still flying
+    bool bitti = false;
+  };
+  std::vector<Beklenen> altinlar;
+  struct Yagmur {
+    int yapilan = 0;
+  };
+  // Showers and coins in start order: >= 0 a coin's index, < 0 a shower's (-1 - index).
+  std::vector<int> sira;
+  std::vector<Yagmur> yagmurlar;
+  size_t okunan = 0;
+  auto Al = [&](char tur) {
+    EXPECT_LT(okunan, r.cekilisler.size());
+    if (okunan >= r.cekilisler.size()) return CekilisKaydi::Cekilis{tur, 0, {}};
+    EXPECT_EQ(r.cekilisler[okunan].tur, tur) << "draw " << okunan;
+    return r.cekilisler[okunan++];
+  };
+  auto Donus = [&](Beklenen& a) {
+    if (a.gecen < a.sure) {
+      a.gecen += dt;
+      a.aci += Al('r').deger * dt;
+    } else if (a.kuculme < 0.25f) {
+      a.kuculme = std::max(a.kuculme, 0.0f) + dt;  // no draw while it shrinks
+    } else {
+      a.bitti = true;
+    }
+  };
+  auto AltinYap = [&]() {
+    Beklenen a;
+    a.bas = {Al('r').deger, 1000};
+    const Vec2 u = Al('u').nokta;
+    a.hedef = {u.x * yaricap, u.y * yaricap};
+    a.sure = Al('d').deger;
+    Donus(a);
+    altinlar.push_back(a);
+    sira.push_back(static_cast<int>(altinlar.size()) - 1);
+  };
+  auto Yagdir = [&]() {
+    ekran->JackpotEfektiniTetikleDisaridan();
+    yagmurlar.emplace_back();
+    sira.push_back(-static_cast<int>(yagmurlar.size()));
+    AltinYap();
+    yagmurlar.back().yapilan = 1;
+  };
+  auto Kare = [&]() {
+    engine.Step(dt);
+    const size_t n = sira.size();
+    for (size_t k = 0; k < n; ++k) {
+      if (sira[k] >= 0) {
+        if (!altinlar[sira[k]].bitti) Donus(altinlar[sira[k]]);
+      } else if (Yagmur& y = yagmurlar[-1 - sira[k]]; y.yapilan < 40) {
+        AltinYap();
+        ++y.yapilan;
+      }
+    }
+  };
+
+  Yagdir();
+  Yagdir();
+  for (int i = 0; i < 4; ++i) Kare();
+  Yagdir();  // a later shower's coins come after every coin started before them
+  for (int i = 0; i < 60; ++i) Kare();
+  Yagdir();  // once the first coins are over, so its coins fly their copies again
+  for (int i = 0; i < 20; ++i) Kare();
+  EXPECT_EQ(okunan, r.cekilisler.size()) << "no draw left unexplained";
+
+  // On screen in the order they were made, each at the place, turn and size of its own draws.
+  std::vector<ui::RectTransform*> ekrandakiler;
+  for (auto& c : katman->gameObject().children())
+    if (!c->destroyed() && c->activeSelf())
+      ekrandakiler.push_back(c->GetComponent<ui::RectTransform>());
+  std::vector<const Beklenen*> canlilar;
+  for (const Beklenen& a : altinlar)
+    if (!a.bitti) canlilar.push_back(&a);
+  ASSERT_EQ(altinlar.size(), 3u * 40 + 21);
+  ASSERT_GT(canlilar.size(), 40u);
+  ASSERT_EQ(ekrandakiler.size(), canlilar.size());
+  for (size_t i = 0; i < canlilar.size(); ++i) {
+    SCOPED_TRACE(i);
+    const Beklenen& a = *canlilar[i];
+    const float kalan = 1 - a.gecen / a.sure;
+    const float p = Clamp01(1 - kalan * kalan * kalan);
+    const Vec2 yer = p >= 1 ? a.hedef : a.bas + (a.hedef - a.bas) * p;
+    EXPECT_NEAR(ekrandakiler[i]->anchoredPosition.x, yer.x, 1e-2);
+    EXPECT_NEAR(ekrandakiler[i]->anchoredPosition.y, yer.y, 1e-2);
+    const float fark = std::remainder(ekrandakiler[i]->localEulerAngles().z - a.aci, 360.0f);
+    EXPECT_NEAR(fark, 0, 1e-2);
+    const float t = std::max(a.kuculme, 0.0f);
+    const float boyut = a.kuculme < 0 ? 1
+                                      : (1 + 0.2f * std::sin(t * 4 * std::numbers::pi_v<float>)) *
+                                            (1 - Clamp01(t * 4));
+    EXPECT_NEAR(ekrandakiler[i]->localScale.x, boyut, 1e-4);
+  }
+}
+
+// A coin that flies a kept copy starts exactly as one that made a fresh copy, and is drawn over
+// what came before it.
+TEST_F(Effects, AReusedCoinStartsLikeAFreshCopyAndComesLast) {
+  Kur();
+  struct Durum {
+    Vec2 konum, boyutFarki;
+    Vec3 aci, olcek;
+    Color renk;
+    std::string resim;
+    bool etkin;
+  };
+  auto EnYeni = [&]() -> GameObject* {
+    auto& c = katman->gameObject().children();
+    return c.empty() ? nullptr : c.back().get();
+  };
+  auto Oku = [](GameObject& o) {
+    auto* rt = o.GetComponent<ui::RectTransform>();
+    auto* resim = o.GetComponent<ui::Image>();
+    return Durum{rt->anchoredPosition,
+                 rt->sizeDelta,
+                 rt->localEulerAngles(),
+                 rt->localScale,
+                 resim ? resim->color() : Color{},
+                 resim ? resim->sprite : "",
+                 o.activeSelf()};
+  };
+  auto Ayni = [](const Durum& a, const Durum& b) {
+    EXPECT_EQ(a.konum, b.konum);
+    EXPECT_EQ(a.boyutFarki, b.boyutFarki);
+    EXPECT_EQ(a.aci, b.aci);
+    EXPECT_EQ(a.olcek, b.olcek);
+    EXPECT_EQ(a.renk, b.renk);
+    EXPECT_EQ(a.resim, b.resim);
+    EXPECT_EQ(a.etkin, b.etkin);
+  };
+
+  engine.SetRandom(std::make_unique<SeededRandom>(5));
+  ekran->JackpotEfektiniTetikleDisaridan();
+  ASSERT_NE(EnYeni(), nullptr);
+  const Durum taze = Oku(*EnYeni());
+  const Durum tazeSonra = (engine.Step(1.0f / 60), Oku(*katman->gameObject().children()[0]));
+  Calistir(2.5);
+  std::vector<GameObject*> saklananlar;
+  for (auto& c : katman->gameObject().children()) {
+    EXPECT_FALSE(c->activeSelf()) << "nothing of the shower is left on screen";
+    saklananlar.push_back(c.get());
+  }
+  ASSERT_EQ(saklananlar.size(), 40u);
+
+  // The same draws again, after a tap text that the coin must cover.
+  engine.SetRandom(std::make_unique<SeededRandom>(5));
+  ekran->EfektOlustur(1);
+  ekran->JackpotEfektiniTetikleDisaridan();
+  GameObject* tekrar = EnYeni();
+  ASSERT_NE(tekrar, nullptr);
+  EXPECT_NE(std::find(saklananlar.begin(), saklananlar.end(), tekrar), saklananlar.end())
+      << "a kept copy flies again";
+  EXPECT_EQ(katman->gameObject().childCount(), 41u) << "no new copy besides the tap text";
+  Ayni(Oku(*tekrar), taze);
+  engine.Step(1.0f / 60);
+  Ayni(Oku(*tekrar), tazeSonra);
+}
+
+// Replacing the scene in the middle of showers takes every coin with it, flying or kept, and the
+// next scene's showers start from nothing.
+TEST_F(Effects, ASceneReplacedMidShowerLeavesNoCoin) {
+  Kur();
+  ekran->JackpotEfektiniTetikleDisaridan();
+  Calistir(1.0);
+  ekran->JackpotEfektiniTetikleDisaridan();  // flying some of the first shower's kept copies
+  Calistir(0.4);
+  std::vector<Ref<GameObject>> eskiler;
+  bool saklanan = false, ucan = false;
+  for (auto& c : katman->gameObject().children()) {
+    eskiler.push_back(c->ref());
+    (c->activeSelf() ? ucan : saklanan) = true;
+  }
+  ASSERT_TRUE(saklanan && ucan);
+
+  Kur();
+  for (auto& e : eskiler) EXPECT_FALSE(e);
+  EXPECT_EQ(katman->gameObject().childCount(), 0u);
+  Calistir(1.5);
+  EXPECT_EQ(katman->gameObject().childCount(), 0u) << "nothing of the old showers comes back";
+  ekran->JackpotEfektiniTetikleDisaridan();
+  Calistir(2.5);
+  EXPECT_EQ(katman->gameObject().childCount(), 40u);
+  for (auto& c : katman->gameObject().children()) EXPECT_FALSE(c->activeSelf());
 }
 
 TEST_F(Effects, TapsShowTheCreditedAmountAndTheLevelsOfOneFrameStartOneShower) {

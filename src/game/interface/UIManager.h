@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/Template.h"
+#include "game/interface/AltinYagmurlari.h"
 
 namespace ui {
 class Button;
@@ -157,10 +158,9 @@ class UIManager : public engine::Component {
   void PencereDegistir(const engine::Ref<engine::GameObject>& pencere, bool onePal,
                        bool istatistikYenile);
 
-  engine::Routine JackpotEfektiTetikle();
-  engine::Routine AltinUcmaAnimasyonu(engine::Ref<ui::RectTransform> para,
-                                      engine::Vec2 baslangicPozisyonu, engine::Vec2 hedefPozisyonu,
-                                      float animasyonSuresi);
+  void JackpotEfektiTetikle();
+  // Steps every shower and coin once a frame while there are any.
+  engine::Routine AltinYagmurlariniYurut();
   engine::Routine YaziPirtlamaEfekti(engine::Ref<ui::RectTransform> hedefTransform);
 
   bool popUpAcikMi = false;
@@ -169,6 +169,8 @@ class UIManager : public engine::Component {
   engine::RoutineHandle kapsulAnimasyonu;
   std::vector<engine::Vec3> ikonHedefBuyuklukleri;
   engine::RoutineHandle durumMesajiCoroutine;
+  AltinYagmurlari altinYagmurlari;
+  bool altinlarYuruyor = false;
   float uiGuncellemeZamanlayicisi = 0;
   float uiGuncellemeAraligi = 0.1f;
   bool ilkKareYenilendi = false;     // the first frame showed the figures already

@@ -1,7 +1,5 @@
 // The tap text, the coin shower and the text pop of the main screen.
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
@@ -18,9 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kTiklamaYazisiOmru = 0.8f;
-constexpr int kYagmurdakiAltinSayisi = 40;
-constexpr float kAltinAraligi = 0.01f;
-constexpr float kKuculmeSuresi = 0.25f;
 constexpr float kPirtlamaBoyutu = 1.3f;
 
 // The pointer in screen pixels (lower-left origin, as the engine keeps it): a touch screen's
@@ -56,73 +51,34 @@ void UIManager::EfektOlustur(double kazancMiktari) {
 }
 
 void UIManager::JackpotEfektiniTetikleDisaridan() {
-  StartRoutine(JackpotEfektiTetikle());
+  JackpotEfektiTetikle();
 }
 
-engine::Routine UIManager::JackpotEfektiTetikle() {
-  if (!canvasParent) co_return;
+void UIManager::JackpotEfektiTetikle() {
+  ui::RectTransform* katman = canvasParent.get();
+  // Like any routine of the manager, no shower starts while it is switched off.
+  if (!katman || isDestroyed() || !gameObject().activeInHierarchy()) return;
   // Chosen once: the shower keeps its template even if the scene swaps it meanwhile.
-  const engine::Template kullanilacakPrefab =
+  const engine::Template& kullanilacakPrefab =
       jackpotEfektPrefab ? jackpotEfektPrefab : tiklamaEfektPrefab;
-  const engine::Vec2 boyut = canvasParent->size();
+  const engine::Vec2 boyut = katman->size();
   const float sacilmaYaricapi = 0.25f * std::min(boyut.x, boyut.y);
-
-  int32_t i = 0;
-  while (true) {
-    ui::RectTransform* katman = canvasParent.get();
-    if (!katman) co_return;
-    const float x = engine::Random::Range(-500.0f, 500.0f);
-    const engine::Vec2 u = engine::Random::insideUnitCircle();
-    engine::GameObject* para = engine::Instantiate(kullanilacakPrefab, katman->gameObject());
-    const float d = engine::Random::Range(0.5f, 0.9f);
-    if (para) {
-      if (auto* rt = para->GetComponent<ui::RectTransform>()) {
-        StartRoutine(AltinUcmaAnimasyonu(rt->ref<ui::RectTransform>(), {x, 1000},
-                                         {u.x * sacilmaYaricapi, u.y * sacilmaYaricapi}, d));
-      } else {
-        // Nothing to fly: do not leave it lying on the screen.
-        engine::Destroy(*para);
-      }
-    }
-    co_await engine::WaitForSeconds{kAltinAraligi};
-    if (++i >= kYagmurdakiAltinSayisi) co_return;
-  }
+  altinYagmurlari.Baslat(kullanilacakPrefab, sacilmaYaricapi, *katman);
+  if (!altinlarYuruyor) StartRoutine(AltinYagmurlariniYurut());
 }
 
-engine::Routine UIManager::AltinUcmaAnimasyonu(engine::Ref<ui::RectTransform> para,
-                                               engine::Vec2 baslangicPozisyonu,
-                                               engine::Vec2 hedefPozisyonu, float animasyonSuresi) {
-  if (!para) co_return;
-  para->anchoredPosition = baslangicPozisyonu;
-  float gecenZaman = 0;
-  while (gecenZaman < animasyonSuresi) {
-    const float dt = engine::Time::deltaTime();
-    gecenZaman += dt;
-    const float kalan = 1 - gecenZaman / animasyonSuresi;
-    const float p = engine::Clamp01(1 - kalan * kalan * kalan);
-    ui::RectTransform* rt = para.get();
-    if (!rt) co_return;
-    // At the end the coin sits on its target exactly, not one rounding away from it.
-    rt->anchoredPosition =
-        p >= 1 ? hedefPozisyonu : baslangicPozisyonu + (hedefPozisyonu - baslangicPozisyonu) * p;
-    rt->Rotate(engine::Random::Range(-500.0f, 500.0f) * dt);
+engine::Routine UIManager::AltinYagmurlariniYurut() {
+  // Cleared however the routine ends, also when it is stopped with the manager.
+  struct Yuruyor {
+    bool& bayrak;
+    ~Yuruyor() { bayrak = false; }
+  };
+  altinlarYuruyor = true;
+  Yuruyor yuruyor{altinlarYuruyor};
+  while (!altinYagmurlari.Bos()) {
     co_await engine::NextFrame{};
+    altinYagmurlari.Adim(canvasParent);
   }
-
-  if (!para) co_return;
-  float kuculmeZamani = 0;
-  const engine::Vec3 orijinalBoyut = para->localScale;
-  while (kuculmeZamani < kKuculmeSuresi) {
-    kuculmeZamani += engine::Time::deltaTime();
-    const float k = 1 + 0.2f * std::sin(kuculmeZamani * 4 * std::numbers::pi_v<float>);
-    const float f = engine::Clamp01(kuculmeZamani * 4);
-    ui::RectTransform* rt = para.get();
-    if (!rt) co_return;
-    const float carpan = k * (1 - f);
-    rt->localScale = {orijinalBoyut.x * carpan, orijinalBoyut.y * carpan, orijinalBoyut.z * carpan};
-    co_await engine::NextFrame{};
-  }
-  if (ui::RectTransform* rt = para.get()) engine::Destroy(rt->gameObject());
 }
 
 engine::Routine UIManager::YaziPirtlamaEfekti(engine::Ref<ui::RectTransform> hedefTransform) {
