@@ -16,6 +16,9 @@ const std::vector<PixelBox>& DamageTracker::Update(const std::vector<Item>& item
                                                    int height) {
   damage_.clear();
   const PixelBox screen{0, 0, width, height};
+  covers_.clear();
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!items[i].cover.empty()) covers_.push_back(static_cast<uint32_t>(i));
   if (!valid_ || width != width_ || height != height_) {
     damage_.push_back(screen);
   } else {
@@ -44,10 +47,14 @@ const std::vector<PixelBox>& DamageTracker::Update(const std::vector<Item>& item
             break;
           }
         }
-        if (!matched) Add(items[j].box.Intersect(screen));
+        if (const PixelBox box = items[j].box.Intersect(screen);
+            !matched && !Hidden(items, covers_, j, box))
+          Add(box);
       }
       for (size_t k = p; k < n - s; ++k)
-        if (!lastMatched_[k]) Add(last_[k].box.Intersect(screen));
+        if (const PixelBox box = last_[k].box.Intersect(screen);
+            !lastMatched_[k] && !Hidden(last_, lastCovers_, k, box))
+          Add(box);
       Merge();
       TakeWholeCommands(items, screen);
       long long total = 0;
@@ -59,6 +66,7 @@ const std::vector<PixelBox>& DamageTracker::Update(const std::vector<Item>& item
     }
   }
   last_ = items;
+  lastCovers_.swap(covers_);
   valid_ = true;
   width_ = width;
   height_ = height;
@@ -82,6 +90,17 @@ void DamageTracker::TakeWholeCommands(const std::vector<Item>& items, const Pixe
     Merge();
   }
   damage_.assign(1, screen);  // still growing: cheaper to paint it all
+}
+
+bool DamageTracker::Hidden(const std::vector<Item>& frame, const std::vector<uint32_t>& covers,
+                           size_t index, const PixelBox& box) {
+  if (box.empty()) return true;
+  // The pixel is what the last opaque command over it and those after it draw: a change before
+  // that command cannot reach it, and a change of that command or after it is damage itself.
+  for (auto it = std::upper_bound(covers.begin(), covers.end(), static_cast<uint32_t>(index));
+       it != covers.end(); ++it)
+    if (frame[*it].cover.Intersect(box) == box) return true;
+  return false;
 }
 
 void DamageTracker::Add(const PixelBox& box) {

@@ -11,7 +11,8 @@ namespace platform {
 // Which parts of the screen a frame must repaint, from what each drawing command of it looks like
 // (a hash of everything that decides its pixels) and where it lands. Commands of the last frame
 // and of this one are matched in drawing order; a pixel that only matched commands cover, in the
-// same order, is the same as last frame, so only the boxes of unmatched commands are damage.
+// same order, is the same as last frame, so only the boxes of unmatched commands are damage,
+// and of those only the ones no later opaque command of their frame covers.
 class DamageTracker {
  public:
   struct Item {
@@ -19,6 +20,8 @@ class DamageTracker {
     PixelBox box;
     // Drawn scaled or turned: a copy cut by a box would sample differently from the whole one.
     bool scaled = false;
+    // Pixels the command paints fully opaque: nothing drawn before it shows there.
+    PixelBox cover{};
   };
 
   // This frame's commands in drawing order, on a screen of the given size; returns the boxes to
@@ -38,6 +41,10 @@ class DamageTracker {
 
  private:
   void Add(const PixelBox& box);
+  // Whether a command drawn later in the same frame covers the box with opaque pixels, so a
+  // change under it cannot show. `covers`: the indices of that frame's commands with a cover.
+  static bool Hidden(const std::vector<Item>& frame, const std::vector<uint32_t>& covers,
+                     size_t index, const PixelBox& box);
   void Merge();
   void TakeWholeCommands(const std::vector<Item>& items, const PixelBox& screen);
 
@@ -47,6 +54,7 @@ class DamageTracker {
   std::vector<PixelBox> damage_;
   std::vector<std::pair<uint64_t, uint32_t>> middle_;  // reused, so a frame does not allocate
   std::vector<bool> lastMatched_;
+  std::vector<uint32_t> covers_, lastCovers_;
 };
 
 }  // namespace platform

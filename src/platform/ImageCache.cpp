@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "engine/Log.h"
 #include "platform/AssetDirectory.h"
@@ -35,15 +36,31 @@ SDL_Surface* Resampled(SDL_Surface* from, int width, int height) {
   return out;
 }
 
-bool AllOpaque(SDL_Surface* s) {
-  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+// The largest rectangle of fully opaque pixels: per row, the run of opaque pixels above each
+// column is a histogram, and its largest rectangle is found with a stack.
+PixelBox LargestSolid(SDL_Surface* s) {
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return {};
+  std::vector<int> above(size_t(s->w), 0), stack;
+  PixelBox best;
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                       static_cast<ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
+      above[size_t(x)] = (row[x] >> 24) == 0xFF ? above[size_t(x)] + 1 : 0;
+    stack.clear();
+    for (int x = 0; x <= s->w; ++x) {
+      const int height = x < s->w ? above[size_t(x)] : 0;
+      while (!stack.empty() && above[size_t(stack.back())] >= height) {
+        const int top = above[size_t(stack.back())];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        const PixelBox box{left, y + 1 - top, x, y + 1};
+        if (box.area() > best.area()) best = box;
+      }
+      stack.push_back(x);
+    }
   }
-  return true;
+  return best;
 }
 
 // The width and height the root element of an SVG text gives its picture, when both are plain
@@ -273,7 +290,7 @@ bool ImageCache::EnsureDecoded(const std::string& name, Entry& e, int width, int
 }
 
 ImageCache::Picture* ImageCache::Adopt(Entry& e, SDL_Surface* surface, bool keepSurface,
-                                       std::optional<bool> opaque) {
+                                       std::optional<PixelBox> solid) {
   if (!surface) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   if (!texture) {
@@ -288,7 +305,8 @@ ImageCache::Picture* ImageCache::Adopt(Entry& e, SDL_Surface* surface, bool keep
   p.texture = texture;
   p.width = surface->w;
   p.height = surface->h;
-  p.opaque = opaque ? *opaque : AllOpaque(surface);
+  p.solid = solid ? *solid : LargestSolid(surface);
+  p.opaque = p.solid == PixelBox{0, 0, surface->w, surface->h};
   p.id = nextId_++;
   p.lastUse = frame_;
   if (keepSurface)
@@ -320,7 +338,7 @@ const ImageCache::Picture* ImageCache::Exact(std::string_view name, int width, i
       return p.get();
     }
   Decoded d;
-  if (TakePending(key, e, width, height, d) && d.exact) return Adopt(e, d.exact, true, d.opaque);
+  if (TakePending(key, e, width, height, d) && d.exact) return Adopt(e, d.exact, true, d.solid);
   if (!EnsureDecoded(key, e, width, height)) return nullptr;
   return Adopt(e, Resampled(e.decoded, width, height), true);
 }
@@ -461,7 +479,7 @@ ImageCache::Decoded ImageCache::Decode(const std::string& name, int width, int h
   if (width > 0 && height > 0) {
     d.exact = Resampled(d.cover, width, height);
     // Looked at here, on the worker, rather than when the texture is made.
-    d.opaque = AllOpaque(d.exact);
+    d.solid = LargestSolid(d.exact);
   }
   return d;
 }

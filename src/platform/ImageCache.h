@@ -14,6 +14,8 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
+#include "platform/PixelBox.h"
+
 namespace platform {
 
 // Textures of the game's pictures, loaded by name from <dir>/NAME.svg or <dir>/NAME.png.
@@ -37,7 +39,10 @@ class ImageCache {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
     bool opaque = false;  // every pixel fully opaque: copied without blending
-    uint64_t id = 0;      // never reused, unlike texture addresses
+    // The largest rectangle of fully opaque pixels (empty when none), in the picture's pixels:
+    // what a copy of it hides.
+    PixelBox solid;
+    uint64_t id = 0;  // never reused, unlike texture addresses
 
     // Cache bookkeeping.
     uint64_t shape = 0;              // 0: the whole picture; else which pieces a composite holds
@@ -127,7 +132,7 @@ class ImageCache {
     SDL_Surface* cover = nullptr;  // covering the size asked for, aspect kept
     SDL_Surface* exact = nullptr;  // resampled to exactly that size (may be cover itself)
     bool svg = false;
-    bool opaque = false;  // every pixel of exact is opaque
+    PixelBox solid;  // the largest opaque rectangle of exact
   };
   struct Pending {
     int width = 0, height = 0;
@@ -140,9 +145,9 @@ class ImageCache {
   void TakeDecoded(Entry& e, SDL_Surface* cover);
   // The decode of a worker asked for with this size, or null.
   bool TakePending(const std::string& name, Entry& e, int width, int height, Decoded& out);
-  // `opaque` when already known; else the surface is looked at.
+  // `solid` when already known; else the surface is looked at.
   Picture* Adopt(Entry& e, SDL_Surface* surface, bool keepSurface,
-                 std::optional<bool> opaque = std::nullopt);
+                 std::optional<PixelBox> solid = std::nullopt);
   // Safe on any thread. `grow` enlarges the decode beyond the size asked for.
   Decoded Decode(const std::string& name, int width, int height, float grow) const;
   static bool Serves(const SDL_Surface* s, int width, int height);

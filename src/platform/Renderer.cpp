@@ -250,10 +250,11 @@ size_t Renderer::Reuse(const ui::DrawList& list, size_t c, size_t piecesEnd,
 void Renderer::Finish(DamageTracker::Item& item, const Span& span, uint64_t extraLook) {
   Look look;
   look.Add(extraLook);
-  PixelBox box;
+  PixelBox box, cover;
   bool scaled = false;
   for (uint32_t i = span.first; i < span.first + span.count; ++i) {
     const Blit& b = blits_[i];
+    if (PixelBox c = Hides(b); c.area() > cover.area()) cover = c;
     look.Add(b.kind);
     look.Add(b.blend);
     look.Add(b.color);
@@ -315,6 +316,24 @@ void Renderer::Finish(DamageTracker::Item& item, const Span& span, uint64_t extr
   item.look = look.h;
   item.box = box;
   item.scaled = scaled;
+  item.cover = cover;
+}
+
+PixelBox Renderer::Hides(const Blit& b) {
+  // Only straight copies and fills at full alpha replace what is under them.
+  const bool replaces = b.blend == SDL_BLENDMODE_NONE || b.blend == SDL_BLENDMODE_BLEND;
+  if (!replaces || b.color.a != 255) return {};
+  PixelBox d{b.dst.x, b.dst.y, b.dst.x + b.dst.w, b.dst.y + b.dst.h};
+  if (b.kind == Blit::Kind::Copy) {
+    if (!b.picture) return {};
+    const PixelBox& solid = b.picture->solid;
+    const int dx = b.dst.x - b.src.x, dy = b.dst.y - b.src.y;
+    d = d.Intersect({solid.x0 + dx, solid.y0 + dy, solid.x1 + dx, solid.y1 + dy});
+  } else if (b.kind != Blit::Kind::Fill) {
+    return {};
+  }
+  if (b.clipped) d = d.Intersect(b.clip);
+  return d.empty() ? PixelBox{} : d;
 }
 
 bool Renderer::UprightOf(const ui::DrawQuad& q, Upright& out) {

@@ -129,6 +129,8 @@ class Renderer {
                  bool single);
   void AddFill(const PixelBox& box, SDL_Color color, const ui::ClipRect& clip);
   void Finish(DamageTracker::Item& item, const Span& span, uint64_t extraLook);
+  // The pixels a blit paints fully opaque.
+  static PixelBox Hides(const Blit& b);
   void Run(const Blit& b, const PixelBox* area);
   void ClipTo(const PixelBox* box);
 

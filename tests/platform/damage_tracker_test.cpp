@@ -71,6 +71,62 @@ TEST(DamageTracker, RepaintsWhatChangedAndNoMore) {
   }
 }
 
+// A change under the opaque part of a command drawn after it cannot show, in either frame.
+TEST(DamageTracker, ChangesHiddenUnderAnOpaqueCommandAreNotRepainted) {
+  auto item = [](uint64_t look, PixelBox box, PixelBox cover = {}) {
+    DamageTracker::Item i{look, box};
+    i.cover = cover;
+    return i;
+  };
+  const PixelBox panelBox{0, 5, 100, 150}, panelSolid{0, 8, 100, 150};
+  const Items base{item(1, {0, 0, 100, 200}, {0, 0, 100, 200}),  // an opaque backdrop
+                   item(2, {10, 10, 40, 40}),                    // a glow
+                   item(3, panelBox, panelSolid),                // a panel, round corners
+                   item(4, {20, 20, 30, 30})};                   // a label on the panel
+  struct Case {
+    const char* name;
+    Items next;
+    std::vector<PixelBox> mustCover;
+    long long atMost;
+  } cases[] = {
+      // (Damage over 60 % of the screen repaints all of it.)
+      {"the glow breathes under the panel",
+       {base[0], item(22, {10, 10, 40, 40}), base[2], base[3]},
+       {},
+       0},
+      {"the glow moves out past the panel's top",
+       {base[0], item(2, {10, 1, 40, 31}), base[2], base[3]},
+       {{10, 1, 40, 31}},
+       900},
+      {"the label on the panel changes",
+       {base[0], base[1], base[2], item(44, {20, 20, 30, 30})},
+       {{20, 20, 30, 30}},
+       100},
+      {"the panel goes", {base[0], base[1], base[3]}, {panelBox}, kW * kH},
+      {"the panel turns see-through",
+       {base[0], item(22, {10, 10, 40, 40}), item(33, panelBox), base[3]},
+       {panelBox},
+       kW * kH},
+      {"the panel slides down off the glow",
+       {base[0], base[1], item(3, {0, 50, 100, 195}, {0, 53, 100, 195}), base[3]},
+       {{10, 10, 40, 40}, {0, 50, 100, 195}},
+       kW * kH},
+      {"the backdrop changes under everything",
+       {item(11, {0, 0, 100, 200}, {0, 0, 100, 200}), base[1], base[2], base[3]},
+       {{0, 0, 100, 8}, {0, 150, 100, 200}},
+       kW * kH},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DamageTracker t;
+    t.Update(base, kW, kH);
+    const auto& damage = t.Update(c.next, kW, kH);
+    for (const PixelBox& b : c.mustCover) EXPECT_TRUE(Covers(damage, b));
+    EXPECT_LE(Area(damage), c.atMost);
+    EXPECT_TRUE(t.Update(c.next, kW, kH).empty()) << "the same frame again";
+  }
+}
+
 TEST(DamageTracker, ANewSizeOrAForgottenFrameIsPaintedWholeAndCrowdsMergeIntoFewBoxes) {
   DamageTracker t;
   Items items{{1, {0, 0, 10, 10}}};

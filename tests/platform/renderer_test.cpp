@@ -376,11 +376,19 @@ TEST(ImageCacheSizes, PicturesAreRasterizedAtExactlyTheirDrawnSize) {
     int width, height;
     int wantWidth, wantHeight;
     bool opaque;
+    // The opaque rectangle that hides what is under it holds the first box and lies in the
+    // second.
+    platform::PixelBox solidHolds, solidWithin;
   } cases[] = {
-      {"bands", 55, 55, 55, 55, true},
-      {"bands", 540, 307, 540, 307, true},  // stretched out of its square
-      {"bands", 1, 3, 1, 3, true},
-      {"checker", 33, 24, 33, 24, false},  // round corners let the background through
+      {"bands", 55, 55, 55, 55, true, {0, 0, 55, 55}, {0, 0, 55, 55}},
+      {"bands", 540, 307, 540, 307, true, {0, 0, 540, 307}, {0, 0, 540, 307}},  // out of square
+      {"bands", 1, 3, 1, 3, true, {0, 0, 1, 3}, {0, 0, 1, 3}},
+      {"checker", 33, 24, 33, 24, false, {}, {0, 0, 33, 24}},
+      // Round corners: all but a strip along each edge.
+      {"rounded", 40, 20, 40, 20, false, {4, 3, 36, 17}, {0, 0, 40, 20}},
+  };
+  auto within = [](const platform::PixelBox& outer, const platform::PixelBox& inner) {
+    return inner.empty() || outer.Intersect(inner) == inner;
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.name << " " << c.width << "x" << c.height);
@@ -389,6 +397,8 @@ TEST(ImageCacheSizes, PicturesAreRasterizedAtExactlyTheirDrawnSize) {
     EXPECT_EQ(p->width, c.wantWidth);
     EXPECT_EQ(p->height, c.wantHeight);
     EXPECT_EQ(p->opaque, c.opaque);
+    EXPECT_TRUE(within(p->solid, c.solidHolds) && within(c.solidWithin, p->solid))
+        << p->solid.x0 << "," << p->solid.y0 << " - " << p->solid.x1 << "," << p->solid.y1;
     EXPECT_EQ(images.Exact(c.name, c.width, c.height), p) << "kept, not made again";
   }
   EXPECT_EQ(images.Exact("no such picture", 10, 10), nullptr);
