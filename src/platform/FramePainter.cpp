@@ -51,10 +51,12 @@ void FramePainter::BuildHidden(engine::SceneManager& scenes, int width, int heig
   // The canvases learn the real screen size again with the next frame's lists.
 }
 
-void FramePainter::PrepareHidden(engine::SceneManager& scenes, int width, int height) {
+bool FramePainter::PrepareHidden(engine::SceneManager& scenes, int width, int height,
+                                 const std::function<bool()>& timeUp) {
   BuildHidden(scenes, width, height);
-  renderer_.Prefetch(hidden_);
+  const bool all = renderer_.Prefetch(hidden_, timeUp);
   hidden_.Clear();
+  return all;
 }
 
 bool FramePainter::MakeHiddenTextures(engine::SceneManager& scenes, int width, int height,

@@ -53,8 +53,10 @@ class FramePainter {
   void MakeShownTextures();
   // Starts decoding, on worker threads, the pictures of every hidden panel and window, so their
   // first opening finds them ready. Call once the first frame is on screen, and again now and
-  // then for pictures set since (the idle preparation does).
-  void PrepareHidden(engine::SceneManager& scenes, int width, int height);
+  // then for pictures set since (the idle preparation does). False when `timeUp` left some to
+  // start in another call.
+  bool PrepareHidden(engine::SceneManager& scenes, int width, int height,
+                     const std::function<bool()>& timeUp = {});
   // Makes, a few at a time, the textures the pictures of hidden panels and windows will be
   // drawn with, so that their first opening makes none, and keeps those made before. Goes on
   // from `next` (0 for a new round), which it moves on; true once the round got through them all.

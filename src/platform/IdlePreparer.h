@@ -33,7 +33,7 @@ class IdlePreparer {
   // How often the hidden panels and windows are looked at again once all is prepared.
   static constexpr double kLookAgainSeconds = 0.25;
   // Labels laid out in one step at most, as laying a text out costs about as much as
-  // rasterizing it.
+  // rasterizing it; fewer when the step's time is up first.
   static constexpr int kLayoutsPerStep = 12;
 
   IdlePreparer(FramePainter& painter, TextCache& texts) : painter_(painter), texts_(texts) {}
@@ -58,8 +58,9 @@ class IdlePreparer {
     bool bold = false;
   };
   enum class Phase { Resting, Pictures, Labels, Rasterizing, Textures };
-  // Queues the runs of hidden labels not held yet; false while some are left to lay out.
-  bool LookAtLabels(engine::SceneManager& scenes, int width, int height);
+  // Queues the runs of hidden labels not held yet, laying them out until `end` (at least one
+  // unless the step `worked` already); false while some are left to lay out.
+  bool LookAtLabels(engine::SceneManager& scenes, int width, int height, double end, bool worked);
 
   FramePainter& painter_;
   TextCache& texts_;

@@ -148,9 +148,12 @@ void ImageCache::WaitForPrefetch() {
     for (Pending& p : list) p.result.wait();
 }
 
-void ImageCache::Prefetch(const std::vector<Wanted>& wanted) {
+bool ImageCache::Prefetch(const std::vector<Wanted>& wanted, const std::function<bool()>& timeUp) {
+  bool started = false;
   for (const Wanted& w : wanted) {
     if (w.name.empty() || Holds(w.name, w.drawWidth, w.drawHeight)) continue;
+    if (started && timeUp && timeUp()) return false;
+    started = true;
     std::string name(w.name);
     Pending& p = pending_[name].emplace_back();
     p.width = std::min(w.drawWidth, kMaxEdge);
@@ -162,6 +165,7 @@ void ImageCache::Prefetch(const std::vector<Wanted>& wanted) {
     p.result = std::async(std::launch::async,
                           [this, name, dw, dh, grow] { return Decode(name, dw, dh, grow); });
   }
+  return true;
 }
 
 std::string ImageCache::DefaultDirectory() {

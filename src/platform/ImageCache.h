@@ -73,11 +73,13 @@ class ImageCache {
 
   // Starts decoding, on worker threads, the pictures of a frame that are not held yet, so the
   // frame's Get calls wait for all of them at once instead of decoding one after another.
+  // Stops once `timeUp` says so, after at least one (starting a decode costs a thread); false
+  // when some were left for another call.
   struct Wanted {
     std::string_view name;
     int drawWidth = 0, drawHeight = 0;
   };
-  void Prefetch(const std::vector<Wanted>& wanted);
+  bool Prefetch(const std::vector<Wanted>& wanted, const std::function<bool()>& timeUp = {});
   // Until the decodes of Prefetch have all finished.
   void WaitForPrefetch();
   // Whether a picture drawn at this size is held sharp enough or on its way.

@@ -743,7 +743,7 @@ void Renderer::ForgetBakedRuns() {
   baked_.clear();
 }
 
-void Renderer::Prefetch(const ui::DrawList& list) {
+bool Renderer::Prefetch(const ui::DrawList& list, const std::function<bool()>& timeUp) {
   wanted_.clear();
   for (size_t c = 0; c < list.commands.size();) {
     const ui::DrawCommand& cmd = list.commands[c];
@@ -753,7 +753,7 @@ void Renderer::Prefetch(const ui::DrawList& list) {
     }
     c = Want(list, c);
   }
-  if (!wanted_.empty()) images_.Prefetch(wanted_);
+  return wanted_.empty() || images_.Prefetch(wanted_, timeUp);
 }
 
 size_t Renderer::Want(const ui::DrawList& list, size_t c) {

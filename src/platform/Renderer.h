@@ -35,8 +35,9 @@ class Renderer {
   // its pixels (textures included), in drawing order: what damage tracking compares. Keeps the
   // operations for Repaint of the same list.
   void Measure(const ui::DrawList& list, std::vector<DamageTracker::Item>& out);
-  // Starts decoding the list's pictures that are not held yet, side by side on worker threads.
-  void Prefetch(const ui::DrawList& list);
+  // Starts decoding the list's pictures that are not held yet, side by side on worker threads;
+  // false when `timeUp` left some for another call (see ImageCache::Prefetch).
+  bool Prefetch(const ui::DrawList& list, const std::function<bool()>& timeUp = {});
   // Makes the textures the list's pictures are drawn with (each size, slice and tint) as drawing
   // it would, without drawing or changing what the last frame resolved. Pictures not decoded yet
   // are sent to decode and passed over, and `passedOver` is set. Starts at command `from` and

@@ -69,8 +69,10 @@ struct Builder {
   bool everything = false;
   // Only the pictures of what is shown: no label is laid out.
   bool picturesOnly = false;
-  // Labels that may still be laid out in this walk (Hidden::Labels); those past it are left out.
+  // Labels that may still be laid out in this walk (Hidden::Labels); those past it, or past the
+  // time it may take, are left out.
   int* layoutsLeft = nullptr;
+  const std::function<bool()>* timeUp = nullptr;
   bool leftOut = false;
   // The window, in pixels.
   float windowWidth = 0, windowHeight = 0;
@@ -311,7 +313,7 @@ struct Builder {
   // the layouts left to it.
   bool MayLayOut(const Label& label, const Rect& r) {
     if (!layoutsLeft || label.LaidOutFor({r.width, r.height})) return true;
-    if (*layoutsLeft <= 0) {
+    if (*layoutsLeft <= 0 || (timeUp && *timeUp && (*timeUp)())) {
       leftOut = true;
       return false;
     }
@@ -502,12 +504,13 @@ void BuildShownPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawL
 namespace {
 
 bool BuildHidden(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
-                 Builder::Hidden what, int* layouts) {
+                 Builder::Hidden what, int* layouts, const std::function<bool()>* timeUp) {
   canvas.SetScreenSize(windowWidth, windowHeight);
   Builder b{out, canvas, canvas.scaleFactor(), canvas.screenOrigin()};
   b.hidden = what;
   b.everything = true;
   b.layoutsLeft = layouts;
+  b.timeUp = timeUp;
   b.windowWidth = static_cast<float>(windowWidth);
   b.windowHeight = static_cast<float>(windowHeight);
   Vec2 ext = canvas.screenExtent();
@@ -520,12 +523,13 @@ bool BuildHidden(Canvas& canvas, int windowWidth, int windowHeight, DrawList& ou
 }  // namespace
 
 void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
-  BuildHidden(canvas, windowWidth, windowHeight, out, Builder::Hidden::Pictures, nullptr);
+  BuildHidden(canvas, windowWidth, windowHeight, out, Builder::Hidden::Pictures, nullptr, nullptr);
 }
 
 bool BuildHiddenLabels(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
-                       int& layouts) {
-  return BuildHidden(canvas, windowWidth, windowHeight, out, Builder::Hidden::Labels, &layouts);
+                       int& layouts, const std::function<bool()>& timeUp) {
+  return BuildHidden(canvas, windowWidth, windowHeight, out, Builder::Hidden::Labels, &layouts,
+                     &timeUp);
 }
 
 }  // namespace ui

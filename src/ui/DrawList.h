@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -140,8 +141,9 @@ void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, Draw
 // ones) as they would be drawn if shown, laid out: for a backend to rasterize ahead. Their
 // alpha reads 1. The texts a label is known to show later come too, each as a label of its own
 // (Label::SetTextsAhead). Laying a text out costs; at most `layouts` labels are laid out here (it
-// counts down), those past it are left out and the result is false.
+// counts down), and none once `timeUp` says so; those past it are left out and the result is
+// false.
 bool BuildHiddenLabels(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
-                       int& layouts);
+                       int& layouts, const std::function<bool()>& timeUp = {});
 
 }  // namespace ui

@@ -260,6 +260,22 @@ TEST_F(RendererTest, PicturesDecodedAheadAreTakenWhenFirstDrawn) {
   EXPECT_EQ(images.loads(), 1);
 }
 
+// Starting a decode costs a thread: a caller short of time starts one and leaves the rest for
+// its next call.
+TEST_F(RendererTest, DecodesAheadStopStartingWhenTheTimeIsUp) {
+  SoftwareTarget big(256, 256);
+  platform::ImageCache& images = big.images();
+  const std::vector<platform::ImageCache::Wanted> wanted{{"bands", 100, 100}, {"bands", 200, 200}};
+  auto up = [] { return true; };
+  EXPECT_FALSE(images.Prefetch(wanted, up));
+  EXPECT_TRUE(images.Holds("bands", 100, 100));
+  EXPECT_FALSE(images.Holds("bands", 200, 200));
+  EXPECT_TRUE(images.Prefetch(wanted, up)) << "the one left is started now";
+  EXPECT_TRUE(images.Holds("bands", 200, 200));
+  EXPECT_TRUE(images.Prefetch(wanted, up)) << "nothing left to start";
+  images.WaitForPrefetch();
+}
+
 // At start the pictures decode before the window and its renderer exist: once the renderer
 // comes, those decodes become its textures, each picture decoded once.
 TEST_F(RendererTest, PicturesDecodedBeforeTheRendererExistsServeItOnceItComes) {

@@ -323,6 +323,31 @@ TEST_F(UiRenderTest, IdleStepsPrepareHiddenLabelsSoTheirFirstShowingRasterizesNo
   EXPECT_EQ(rasterized(), shownOnly);
 }
 
+// A frame that left no time still gets some preparation done, but one piece only: pieces of
+// each kind in one step would add up to a late frame.
+TEST_F(UiRenderTest, AnIdleStepPastItsTimeDoesOnePieceOfWork) {
+  ASSERT_TRUE(target.texts().ok());
+  auto& panel = Element("Panel", {0, 0}, {1080, 1920});
+  panel.SetActive(false);
+  MakeLabel("Title", {0, 300}, "İSTATİSTİKLER", &panel);
+  MakeLabel("Value", {0, 0}, "Toplam <b>Tıklama</b>", &panel);
+  Frame();
+  platform::IdlePreparer idle(target.painter(), target.texts());
+  auto lateStep = [&] { idle.Step(engine.scenes(), 540, 960, platform::IdlePreparer::Now()); };
+
+  lateStep();  // the hidden pictures are sent to decode
+  EXPECT_EQ(idle.lookedAt(), 1);
+  EXPECT_EQ(idle.waiting(), 0u);
+  lateStep();  // one hidden label is laid out, its run queued
+  EXPECT_EQ(idle.waiting(), 1u);
+  lateStep();  // the other one, with its two runs
+  EXPECT_EQ(idle.waiting(), 3u);
+  EXPECT_EQ(target.texts().preparations(), 0);
+  lateStep();
+  EXPECT_EQ(idle.waiting(), 2u);
+  EXPECT_EQ(target.texts().preparations(), 1);
+}
+
 TEST_F(UiRenderTest, IdleStepsMakeHiddenPicturesTexturesSoTheirFirstShowingMakesNone) {
   auto picture = [&](std::string name, Vec2 pos, Vec2 size, const char* sprite,
                      engine::GameObject* parent) -> ui::Image& {

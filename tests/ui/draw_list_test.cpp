@@ -314,6 +314,14 @@ TEST_F(Drawing, HiddenLabelsAreTheOnesNotDrawnNowLaidOutAsIfShown) {
   layouts = 1;
   EXPECT_TRUE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts));
   EXPECT_EQ(list.labels.size(), 5u);
+
+  // Past its time likewise, whatever layouts are left; those laid out before are still listed.
+  text(inner, "newRow3");
+  list.Clear();
+  layouts = 100;
+  EXPECT_FALSE(ui::BuildHiddenLabels(*canvas, 540, 960, list, layouts, [] { return true; }));
+  EXPECT_EQ(layouts, 100);
+  EXPECT_EQ(list.labels.size(), 5u);
 }
 
 TEST_F(Drawing, LabelsOutOfSightAreLeftOutOfTheFrameAndListedAsHidden) {
