@@ -872,6 +872,22 @@ void Renderer::ClipTo(const PixelBox* box) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void Renderer::Sample(SDL_Texture* texture, bool texelForTexel) {
+  // A straight copy takes each texel as it is: nearest sampling gives the pixels linear
+  // filtering gives there, at a good part less of a software GL driver's time per pixel. Drawn
+  // scaled, a texture filters. The software renderer copies texel for texel either way.
+  if (bakeTints_) return;
+  // A texture not seen before is set either way: its address may be a gone one's.
+  if (nearest_.size() > 4096) nearest_.clear();
+  auto [it, added] = nearest_.try_emplace(texture, texelForTexel);
+  if (!added && it->second == texelForTexel) return;
+  // SDL sets the mode at once, binding the texture behind its own back: what was queued with
+  // the old mode is drawn first, and the next draw, with this texture, binds it again.
+  SDL_RenderFlush(renderer_);
+  SDL_SetTextureScaleMode(texture, texelForTexel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  it->second = texelForTexel;
+}
+
 void Renderer::Run(const Blit& b, const PixelBox* area) {
   PixelBox limit = b.clipped ? b.clip : kEverywhere;
   if (area) limit = limit.Intersect(*area);
@@ -895,10 +911,12 @@ void Renderer::Run(const Blit& b, const PixelBox* area) {
     SDL_SetTextureColorMod(b.texture, b.color.r, b.color.g, b.color.b);
     SDL_SetTextureAlphaMod(b.texture, b.color.a);
     SDL_SetTextureBlendMode(b.texture, b.blend);
+    Sample(b.texture, true);
     SDL_RenderCopy(renderer_, b.texture, &src, &dst);
     return;
   }
   ClipTo(limited ? &limit : nullptr);
+  if (b.texture) Sample(b.texture, false);
   if (b.kind == Blit::Kind::Geometry) {
     indices_.clear();
     for (uint32_t i = 1; i + 1 < b.vertexCount; ++i) {

@@ -133,6 +133,8 @@ class Renderer {
   // The pixels a blit paints fully opaque.
   static PixelBox Hides(const Blit& b);
   void Run(const Blit& b, const PixelBox* area);
+  // Sets how the texture is sampled for the draw about to be queued with it.
+  void Sample(SDL_Texture* texture, bool texelForTexel);
   void ClipTo(const PixelBox* box);
 
   static bool UprightOf(const ui::DrawQuad& q, Upright& out);
@@ -171,6 +173,7 @@ class Renderer {
     int64_t lastUse = 0;
   };
   std::unordered_map<uint64_t, Baked> baked_;
+  std::unordered_map<SDL_Texture*, bool> nearest_;  // how each texture was last set to sample
   int64_t frame_ = 0;
 };
 

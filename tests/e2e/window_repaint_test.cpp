@@ -29,6 +29,11 @@ namespace {
 class WindowRepaint : public testing::Test {
  protected:
   void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+    // The X and GL libraries SDL loads here keep allocations, on threads of their own, that the
+    // leak check would report, none of them the game's; the offscreen tests check its code.
+    GTEST_SKIP() << "a real window's libraries leave allocations the leak check reports";
+#endif
     if (!e2e::VirtualDisplayAvailable())
       GTEST_SKIP() << "Xvfb or xdotool missing (scripts/install-deps.sh installs them)";
     ASSERT_TRUE(display_.Start()) << "Xvfb did not start";
