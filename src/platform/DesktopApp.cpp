@@ -37,6 +37,7 @@
 #include "platform/LibnotifyPresenter.h"
 #include "platform/ProcessClock.h"
 #include "platform/QuitSignals.h"
+#include "platform/RasterStore.h"
 #include "platform/ReachabilityWatch.h"
 #include "platform/TextCache.h"
 #include "platform/TtfTextMeasurer.h"
@@ -190,7 +191,7 @@ bool DesktopApp::PrepareGame(engine::Engine& engine, const LaunchOptions& option
   engine.device().screenWidth = kWindowWidth;
   engine.device().screenHeight = kWindowHeight;
   engine.device().safeArea = {0, 0, kWindowWidth, kWindowHeight};
-  if (!headless_ && !PrepareScreen(engine)) return false;
+  if (!headless_ && !PrepareScreen(engine, dataDir)) return false;
   game::RegisterScenes(engine.scenes());
   engine.scenes().LoadSceneNow(game::FirstScene());
   return true;
@@ -212,7 +213,7 @@ void DesktopApp::StepFirstFrame(engine::Engine& engine) {
     }
 }
 
-bool DesktopApp::PrepareScreen(engine::Engine& engine) {
+bool DesktopApp::PrepareScreen(engine::Engine& engine, const std::string& dataDir) {
   // Fonts, text measuring and picture decoding need no window.
   if (TTF_Init() != 0) {
     engine::Log::Error(std::string("zentara: cannot start SDL_ttf: ") + TTF_GetError());
@@ -220,6 +221,8 @@ bool DesktopApp::PrepareScreen(engine::Engine& engine) {
   }
   IMG_Init(IMG_INIT_PNG);
   images_ = std::make_unique<ImageCache>(nullptr, ImageCache::DefaultDirectory());
+  // A later start reads the first frame's pictures rasterized instead of rasterizing them.
+  images_->SetStore(std::make_unique<RasterStore>(dataDir + "/pictures"));
   texts_ = std::make_unique<TextCache>(nullptr);
   measurer_ = std::make_unique<TtfTextMeasurer>(*texts_);
   if (texts_->ok()) ui::TextMeasurer::SetCurrent(measurer_.get());
@@ -424,6 +427,8 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
       // From now on, idle time prepares the panels and windows (RunLoop).
       presented_ = true;
       SetWindowIcon(images_->directory() + "/coin.svg");
+      // What the first frame shows, for the next start; written on a thread of its own.
+      images_->StoreDecoded();
       // For the start-up measurement of scripts/idle_cpu.sh.
       if (std::getenv("ZENTARA_REPORT_FIRST_FRAME"))
         std::fprintf(stderr, "first frame %.3f s after start\n", SecondsSinceProcessStart());

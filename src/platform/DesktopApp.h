@@ -49,7 +49,7 @@ class DesktopApp {
   // the fonts, picture cache, input and sound output (not open yet) too. False on failure.
   bool PrepareGame(engine::Engine& engine, const LaunchOptions& options,
                    const std::string& dataDir);
-  bool PrepareScreen(engine::Engine& engine);
+  bool PrepareScreen(engine::Engine& engine, const std::string& dataDir);
   // Runs the first frame's step and starts decoding its pictures, before there is a window.
   void StepFirstFrame(engine::Engine& engine);
   // Starts SDL video and opens the window, touching nothing of the game; false with the reason.

@@ -14,6 +14,7 @@
 
 #include "engine/Log.h"
 #include "platform/AssetDirectory.h"
+#include "platform/RasterStore.h"
 
 namespace platform {
 
@@ -179,6 +180,25 @@ void ImageCache::Release(Picture& p) {
   p.surface = nullptr;
 }
 
+void ImageCache::SetStore(std::unique_ptr<RasterStore> store) {
+  store_ = std::move(store);
+}
+
+void ImageCache::StoreDecoded() {
+  if (!store_) return;
+  std::vector<RasterStore::Item> items;
+  std::vector<std::string> keep;
+  for (auto& [name, e] : entries_) {
+    if (!e.svg || !e.decoded || e.key == 0) continue;
+    if (e.fromStore) {
+      keep.push_back(name);
+    } else if (SDL_Surface* copy = SDL_DuplicateSurface(e.decoded)) {
+      items.push_back({name, e.key, copy});
+    }
+  }
+  if (!items.empty()) store_->Save(std::move(items), std::move(keep));
+}
+
 void ImageCache::Clear() {
   ++generation_;
   for (auto& [name, e] : entries_) {
@@ -224,11 +244,17 @@ ImageCache::Entry* ImageCache::EntryOf(std::string_view name) {
   return &it->second;
 }
 
-void ImageCache::TakeDecoded(Entry& e, SDL_Surface* cover) {
+void ImageCache::TakeDecoded(Entry& e, const Decoded& d) {
+  SDL_Surface* cover = d.cover;
   if (!cover) return;
+  ++loads_;
+  if (d.fromStore) ++loadsFromStore_;
+  e.svg = d.svg;
   if (!e.decoded || 1LL * cover->w * cover->h > 1LL * e.decoded->w * e.decoded->h) {
     if (e.decoded) SDL_FreeSurface(e.decoded);
     e.decoded = cover;
+    e.key = d.key;
+    e.fromStore = d.fromStore;
   } else {
     SDL_FreeSurface(cover);
   }
@@ -262,10 +288,8 @@ bool ImageCache::TakePending(const std::string& name, Entry& e, int width, int h
     out.exact = nullptr;
   }
   if (!out.cover) return false;  // unreadable: decoded again on this thread, which reports it
-  ++loads_;
   ++loadsAhead_;
-  e.svg = out.svg;
-  TakeDecoded(e, out.cover);
+  TakeDecoded(e, out);
   return true;
 }
 
@@ -287,9 +311,7 @@ bool ImageCache::EnsureDecoded(const std::string& name, Entry& e, int width, int
     }
     return e.decoded != nullptr;
   }
-  ++loads_;
-  e.svg = d.svg;
-  TakeDecoded(e, d.cover);
+  TakeDecoded(e, d);
   return true;
 }
 
@@ -461,8 +483,11 @@ ImageCache::Decoded ImageCache::Decode(const std::string& name, int width, int h
         const bool widthCovers = ww >= cw && wh >= ch, heightCovers = hw >= cw && hh >= ch;
         byHeight = heightCovers && (!widthCovers || 1LL * hw * hh < 1LL * ww * wh);
       }
-      raw = byHeight ? decode(0, ch) : decode(cw, 0);
-      if (raw && (raw->w < cw || raw->h < ch)) {
+      // Filed under what the first try rasterizes from: the same file and fit find it again.
+      d.key = RasterStore::Key(text, size, byHeight ? 0 : cw, byHeight ? ch : 0);
+      if (store_ && (raw = store_->Load(name, d.key, cw, ch))) d.fromStore = true;
+      if (!raw) raw = byHeight ? decode(0, ch) : decode(cw, 0);
+      if (raw && !d.fromStore && (raw->w < cw || raw->h < ch)) {
         if (SDL_Surface* other = byHeight ? decode(cw, 0) : decode(0, ch)) {
           SDL_FreeSurface(raw);
           raw = other;

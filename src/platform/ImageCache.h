@@ -18,6 +18,8 @@ struct SDL_Texture;
 
 namespace platform {
 
+class RasterStore;
+
 // Textures of the game's pictures, loaded by name from <dir>/NAME.svg or <dir>/NAME.png.
 // Every texture is exactly the size it is drawn, so drawing is a plain copy: SDL's scaled and
 // filtered copies are many times slower than straight ones, and a copy cut by a clip gives the
@@ -101,6 +103,14 @@ class ImageCache {
   int loads() const { return loads_; }
   // How many of those were decoded ahead, on a worker, by Prefetch.
   int loadsDecodedAhead() const { return loadsAhead_; }
+  // How many of those were read from the store rather than rasterized.
+  int loadsFromStore() const { return loadsFromStore_; }
+  // Rasterizations are looked for in `store` before a picture is rasterized (set it before any
+  // decode starts); StoreDecoded files those made since.
+  void SetStore(std::unique_ptr<RasterStore> store);
+  // Files in the store, on a thread of its own, the pictures decoded so far that it does not
+  // hold yet; the store keeps only those and the ones it held of them.
+  void StoreDecoded();
   // How many textures were made (sizes, composites, tints); for tests and benchmarks.
   int64_t texturesMade() const { return texturesMade_; }
 
@@ -124,6 +134,8 @@ class ImageCache {
     bool svg = false;
     bool missing = false;
     SDL_Surface* decoded = nullptr;  // the largest decode so far, ARGB8888
+    uint64_t key = 0;                // decoded's key in the store
+    bool fromStore = false;          // decoded was read from the store
     std::vector<std::unique_ptr<Picture>> pictures;
   };
   struct NameHash {
@@ -134,7 +146,9 @@ class ImageCache {
     SDL_Surface* cover = nullptr;  // covering the size asked for, aspect kept
     SDL_Surface* exact = nullptr;  // resampled to exactly that size (may be cover itself)
     bool svg = false;
-    PixelBox solid;  // the largest opaque rectangle of exact
+    PixelBox solid;    // the largest opaque rectangle of exact
+    uint64_t key = 0;  // what the store files the cover under (0: not an SVG fitted to a size)
+    bool fromStore = false;
   };
   struct Pending {
     int width = 0, height = 0;
@@ -144,7 +158,8 @@ class ImageCache {
   Entry* EntryOf(std::string_view name);
   // The decoded picture, made to cover width x height; false when the picture is missing.
   bool EnsureDecoded(const std::string& name, Entry& e, int width, int height);
-  void TakeDecoded(Entry& e, SDL_Surface* cover);
+  // Counts the decode and keeps its cover when it is the largest so far.
+  void TakeDecoded(Entry& e, const Decoded& d);
   // The decode of a worker asked for with this size, or null.
   bool TakePending(const std::string& name, Entry& e, int width, int height, Decoded& out);
   // `solid` when already known; else the surface is looked at.
@@ -162,6 +177,8 @@ class ImageCache {
   std::unordered_map<std::string, std::vector<Pending>, NameHash, std::equal_to<>> pending_;
   int loads_ = 0;
   int loadsAhead_ = 0;
+  int loadsFromStore_ = 0;
+  std::unique_ptr<RasterStore> store_;
   int64_t texturesMade_ = 0;
   int64_t frame_ = 0;
   uint64_t nextId_ = 1;
