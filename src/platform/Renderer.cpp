@@ -836,8 +836,32 @@ void Renderer::Repaint(const ui::DrawList& list, const std::vector<DamageTracker
   SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
   SDL_RenderFillRect(renderer_, &r);
   const size_t n = std::min({list.commands.size(), items.size(), spans_.size()});
-  for (size_t i = 0; i < n; ++i) {
-    if (!items[i].box.Overlaps(area)) continue;
+  // From the top down: what an opaque cover above hides in the area is not drawn, and nothing
+  // under a cover of the whole area is.
+  hidden_.assign(n, 0);
+  coversAbove_.clear();
+  size_t from = 0;
+  for (size_t i = n; i-- > 0;) {
+    if (!items[i].box.Overlaps(area)) {
+      hidden_[i] = 1;
+      continue;
+    }
+    const PixelBox part = items[i].box.Intersect(area);
+    for (const PixelBox& c : coversAbove_)
+      if (c.Intersect(part) == part) {
+        hidden_[i] = 1;
+        break;
+      }
+    if (hidden_[i]) continue;
+    const PixelBox cover = items[i].cover.Intersect(area);
+    if (cover == area) {
+      from = i;
+      break;
+    }
+    if (!cover.empty() && coversAbove_.size() < kCoversKept) coversAbove_.push_back(cover);
+  }
+  for (size_t i = from; i < n; ++i) {
+    if (hidden_[i]) continue;
     const Span& s = spans_[i];
     for (uint32_t k = s.first; k < s.first + s.count; ++k) Run(blits_[k], &area);
   }

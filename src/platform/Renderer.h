@@ -46,7 +46,7 @@ class Renderer {
   size_t MakeTextures(const ui::DrawList& list, size_t from, const std::function<bool()>& timeUp,
                       bool& passedOver);
   // Repaints one area: fills it with the colour, then draws the commands that reach it (items
-  // from Measure of this list), limited to it.
+  // from Measure of this list), limited to it, leaving out those hidden under opaque ones.
   void Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
                const PixelBox& area, engine::Color background);
 
@@ -164,6 +164,10 @@ class Renderer {
   std::vector<ImageCache::Piece> pieces_;
   std::vector<ImageCache::Wanted> wanted_;
   std::vector<size_t> fresh_;  // quad commands of this frame that changed
+  // Repaint: commands hidden in its area, and the covers above met on the way down.
+  std::vector<uint8_t> hidden_;
+  std::vector<PixelBox> coversAbove_;
+  static constexpr size_t kCoversKept = 8;
   struct Baked {
     SDL_Texture* from = nullptr;
     uint64_t labelId = 0, version = 0;

@@ -372,6 +372,39 @@ TEST_F(RepaintedScreen, AChangedLabelIsRepaintedAndNothingStaysStale) {
   }
 }
 
+// The glow breathes and the decorations drift under the open investments panel: hidden by it,
+// they repaint nothing there, and once it slides away they show as they are.
+TEST_F(RepaintedScreen, TheAmbienceUnderAnOpenPanelRepaintsNothingAndShowsOnceItCloses) {
+  Frames(2);
+  auto* ui = game::UIManager::instance.get();
+  ASSERT_TRUE(ui);
+  ui->OpenInvestments();
+  Frames(120);
+  auto* glow = ui::FindObjectNamed(engine.scenes().active()->root(), "NeonIsima");
+  ASSERT_TRUE(glow && glow->activeInHierarchy());
+  const ui::DrawList& list = target.painter().drawList();
+  auto glowBox = [&] {
+    for (const ui::DrawQuad& q : list.quads)
+      if (q.texture == "neon_glow") return q;
+    return ui::DrawQuad{};
+  };
+  ASSERT_FALSE(glowBox().texture.empty()) << "the glow is drawn under the panel";
+  long long repaintedUnderThePanel = 0;
+  for (int i = 0; i < 120; ++i) {
+    Frames(1);
+    const ui::DrawQuad g = glowBox();
+    const platform::PixelBox under{int(g.corners[1].x) + 1, int(g.corners[1].y) + 1,
+                                   int(g.corners[3].x) - 1, int(g.corners[3].y) - 1};
+    for (const platform::PixelBox& b : target.painter().damage())
+      repaintedUnderThePanel += b.Intersect(under).area();
+  }
+  EXPECT_EQ(repaintedUnderThePanel, 0);
+  EXPECT_TRUE(MatchesAWholeRepaint("the ambience under the open panel"));
+  ui->ClosePanel();
+  Frames(90);
+  EXPECT_TRUE(MatchesAWholeRepaint("the panel closed over the moving ambience"));
+}
+
 }  // namespace
 
 namespace {

@@ -315,8 +315,38 @@ void AddSliced(ui::DrawList& list, float x0, float y0, float x1, float y1, float
     }
 }
 
-// A repaint limited to a box draws there exactly what a whole frame draws, and nothing outside
+// Repaints limited to each box draw there exactly what a whole frame draws, and nothing outside
 // it: what lets the painter repaint only what changed.
+void ExpectRepaintsLikeTheWholeFrame(SoftwareTarget& target, platform::Renderer& renderer,
+                                     const ui::DrawList& list,
+                                     const std::vector<platform::PixelBox>& boxes) {
+  const int w = target.width(), h = target.height();
+  target.Render(list);
+  std::vector<Pixel> whole;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) whole.push_back(target.At(x, y));
+  const Pixel kJunk{255, 0, 255, 255};
+  std::vector<platform::DamageTracker::Item> items;
+  for (const platform::PixelBox& box : boxes) {
+    SCOPED_TRACE(::testing::Message()
+                 << box.x0 << "," << box.y0 << " - " << box.x1 << "," << box.y1);
+    renderer.Clear({1, 0, 1, 1});
+    renderer.Measure(list, items);
+    renderer.Repaint(list, items, box, {0, 0, 0, 1});
+    target.Flush();
+    int wrong = 0, leaked = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        Pixel p = target.At(x, y);
+        bool inside = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
+        if (inside && !Near(p, whole[size_t(y) * w + x], 0)) ++wrong;
+        if (!inside && !Near(p, kJunk, 0)) ++leaked;
+      }
+    EXPECT_EQ(wrong, 0) << "pixels unlike the whole frame";
+    EXPECT_EQ(leaked, 0) << "pixels drawn outside the box";
+  }
+}
+
 TEST(RendererRepaint, ARepaintOfAnyBoxGivesThePixelsOfTheWholeFrame) {
   SoftwareTarget target(160, 120);
   platform::Renderer renderer(target.renderer(), target.images(), target.texts());
@@ -341,40 +371,58 @@ TEST(RendererRepaint, ARepaintOfAnyBoxGivesThePixelsOfTheWholeFrame) {
   Add(list, clipped);
   Add(list, Box(70.5f, 70.5f, 90.5f, 80.5f, {0.2f, 0.3f, 0.9f, 0.5f}));  // plain, see-through
 
-  target.Render(list);
-  std::vector<Pixel> whole;
-  for (int y = 0; y < 120; ++y)
-    for (int x = 0; x < 160; ++x) whole.push_back(target.At(x, y));
-  const Pixel kJunk{255, 0, 255, 255};
+  ExpectRepaintsLikeTheWholeFrame(target, renderer, list,
+                                  {
+                                      {0, 0, 160, 120},    // everything
+                                      {15, 10, 22, 60},    // through a sliced corner, its edge
+                                                           // and the next corner
+                                      {50, 20, 51, 21},    // one pixel
+                                      {63, 0, 67, 120},    // across where the backdrop repeats
+                                      {100, 5, 131, 40},   // the fill's cut edge
+                                      {0, 90, 40, 120},    // the clip's edge
+                                      {33, 61, 112, 104},  // where everything overlaps
+                                  });
+}
 
-  const platform::PixelBox boxes[] = {
-      {0, 0, 160, 120},    // everything
-      {15, 10, 22, 60},    // through a sliced corner, its edge and the next corner
-      {50, 20, 51, 21},    // one pixel
-      {63, 0, 67, 120},    // across where the backdrop repeats
-      {100, 5, 131, 40},   // the fill's cut edge
-      {0, 90, 40, 120},    // the clip's edge
-      {33, 61, 112, 104},  // where everything overlaps
-  };
+// What lies under the opaque part of a picture is left out of repaints there, with the same
+// pixels: not under its rounded corners, nor under a copy of it that is not fully opaque.
+TEST(RendererRepaint, WhatAnOpaquePictureHidesIsLeftOutWithTheSamePixels) {
+  SoftwareTarget target(160, 120);
+  platform::Renderer renderer(target.renderer(), target.images(), target.texts());
+  ui::DrawList list;
+  Add(list, Box(0, 0, 160, 120, {1, 1, 1, 1}, "checker"));
+  Add(list, Box(20.5f, 30.3f, 95.6f, 91.4f, {1, 0.5f, 0.5f, 0.6f}, "checker"));
+  Add(list, Box(40, 50, 60, 70, {0.2f, 0.9f, 0.3f, 1}));  // plain, opaque
+  Add(list, Box(31, 21, 37, 27, {0.9f, 0.2f, 0.2f, 1}));  // under the card's rounded corner
+  Add(list, Box(30.2f, 20.4f, 126.6f, 98.1f, {1, 1, 1, 1}, "card"));
+  Add(list, Box(110.3f, 60.2f, 150.5f, 110.6f, {1, 1, 1, 0.8f}, "card"));  // see-through
+  Add(list, Box(70.5f, 40.5f, 90.5f, 50.5f, {0.2f, 0.3f, 0.9f, 0.5f}));    // over the card
+
   std::vector<platform::DamageTracker::Item> items;
-  for (const platform::PixelBox& box : boxes) {
-    SCOPED_TRACE(::testing::Message()
-                 << box.x0 << "," << box.y0 << " - " << box.x1 << "," << box.y1);
-    renderer.Clear({1, 0, 1, 1});
-    renderer.Measure(list, items);
-    renderer.Repaint(list, items, box, {0, 0, 0, 1});
-    target.Flush();
-    int wrong = 0, leaked = 0;
-    for (int y = 0; y < 120; ++y)
-      for (int x = 0; x < 160; ++x) {
-        Pixel p = target.At(x, y);
-        bool inside = x >= box.x0 && x < box.x1 && y >= box.y0 && y < box.y1;
-        if (inside && !Near(p, whole[size_t(y) * 160 + x], 0)) ++wrong;
-        if (!inside && !Near(p, kJunk, 0)) ++leaked;
-      }
-    EXPECT_EQ(wrong, 0) << "pixels unlike the whole frame";
-    EXPECT_EQ(leaked, 0) << "pixels drawn outside the box";
-  }
+  renderer.Measure(list, items);
+  ASSERT_EQ(items.size(), 7u);
+  const platform::PixelBox card = items[4].cover;
+  EXPECT_FALSE(card.empty()) << "the card's inside is opaque";
+  EXPECT_TRUE(card.Intersect(items[4].box) == card);
+  EXPECT_LT(card.area(), items[4].box.area()) << "its rounded corners are not";
+  EXPECT_TRUE(items[5].cover.empty()) << "a see-through copy hides nothing";
+  EXPECT_FALSE(items[2].cover.empty()) << "an opaque plain colour does";
+
+  // The cover's own edges are opaque to the last pixel: a repaint of one of them draws nothing
+  // under it.
+  const std::vector<platform::PixelBox> boxes = {
+      {0, 0, 160, 120},                          // everything
+      {50, 40, 80, 70},                          // inside the card
+      {28, 18, 40, 30},                          // across its rounded corner
+      {30, 20, 38, 28},                          // what shows under that corner
+      {90, 30, 140, 80},                         // across its edge and the other card
+      {40, 50, 60, 70},                          // the opaque colour, under the card
+      {card.x0, card.y0, card.x0 + 1, card.y1},  // the cover's edges
+      {card.x1 - 1, card.y0, card.x1, card.y1},
+      {card.x0, card.y0, card.x1, card.y0 + 1},
+      {card.x0, card.y1 - 1, card.x1, card.y1},
+  };
+  ExpectRepaintsLikeTheWholeFrame(target, renderer, list, boxes);
 }
 
 }  // namespace
