@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/TtfTextMeasurer.h"
 #include "platform/WindowTarget.h"
 #include "platform/render_support.h"
+#include "platform/repaint_stages.h"
 #include "virtual_display.h"
 
 namespace {
@@ -102,27 +102,10 @@ TEST_F(WindowRepaint, FramesDrawnOnTheWindowShowWhatAWholeRepaintShows) {
   auto* ui = game::UIManager::instance.get();
   auto* money = game::MoneyManager::instance.get();
   ASSERT_TRUE(ui && money);
-  struct Stage {
-    const char* name;
-    std::function<void()> act;
-    int frames;
-  } stages[] = {
-      {"new cash", [&] { money->nakit = 98765432.0; }, 12},
-      {"the investments panel half open", [&] { ui->OpenInvestments(); }, 6},
-      {"the investments panel open", [] {}, 90},
-      {"the panel half closed", [&] { ui->ClosePanel(); }, 6},
-      {"the panel closed", [] {}, 90},
-      {"the statistics window open", [&] { ui->IstatistikPaneliniAcKapat(); }, 60},
-      {"the statistics window closed", [&] { ui->IstatistikPaneliniAcKapat(); }, 60},
-      {"coins and tap texts flying",
-       [&] {
-         ui->JackpotEfektiniTetikleDisaridan();
-         for (int i = 0; i < 5; ++i) ui->EfektOlustur(1000.0 * (i + 1));
-       },
-       20},
-      {"every effect ended", [] {}, 240},
-  };
-  for (auto& s : stages) {
+  money->nakit = 98765432.0;
+  Frames(12);
+  EXPECT_TRUE(MatchesAWholeRepaint("new cash"));
+  for (const RepaintStage& s : RepaintStages(*ui)) {
     s.act();
     Frames(s.frames);
     EXPECT_TRUE(MatchesAWholeRepaint(s.name));

@@ -24,6 +24,7 @@
 #include "platform/ImageCache.h"
 #include "platform/TtfTextMeasurer.h"
 #include "render_support.h"
+#include "repaint_stages.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Find.h"
@@ -346,26 +347,7 @@ TEST_F(RepaintedScreen, AChangedLabelIsRepaintedAndNothingStaysStale) {
 
   // Panels slide, windows open and close, effects come and go: at every stage the kept frame is
   // the frame.
-  struct Stage {
-    const char* name;
-    std::function<void()> act;
-    int frames;
-  } stages[] = {
-      {"the investments panel half open", [&] { ui->OpenInvestments(); }, 6},
-      {"the investments panel open", [] {}, 90},
-      {"the panel half closed", [&] { ui->ClosePanel(); }, 6},
-      {"the panel closed", [] {}, 90},
-      {"the statistics window open", [&] { ui->IstatistikPaneliniAcKapat(); }, 60},
-      {"the statistics window closed", [&] { ui->IstatistikPaneliniAcKapat(); }, 60},
-      {"coins and tap texts flying",
-       [&] {
-         ui->JackpotEfektiniTetikleDisaridan();
-         for (int i = 0; i < 5; ++i) ui->EfektOlustur(1000.0 * (i + 1));
-       },
-       20},
-      {"every effect ended", [] {}, 240},
-  };
-  for (auto& s : stages) {
+  for (const RepaintStage& s : RepaintStages(*ui)) {
     s.act();
     Frames(s.frames);
     EXPECT_TRUE(MatchesAWholeRepaint(s.name));
