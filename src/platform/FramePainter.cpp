@@ -206,6 +206,8 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
   } else {
     // The kept picture missed the frames drawn on the window: it is drawn whole again.
     if (std::exchange(frameBehind_, false)) damage_.assign(1, {0, 0, width, height});
+    // What was read back for a look is no longer what the window shows.
+    recheck_.pending = false;
     SDL_SetRenderTarget(sdl_, frame_);
     for (const PixelBox& box : damage_) renderer_.Repaint(list_, items_, box, kBackground);
     SDL_SetRenderTarget(sdl_, nullptr);
