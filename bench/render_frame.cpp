@@ -66,6 +66,33 @@ void BM_InvestmentsPanelAmbientFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_InvestmentsPanelAmbientFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+// The main screen with coin showers and tap texts coming and going, the ambience held still:
+// two showers every 70 frames and ten tap texts every 48, so about a hundred effects are on
+// screen and coins end and start in most frames.
+void BM_MainScreenShowerFrame(benchmark::State& state) {
+  Screen s;
+  s.Steady(false, false);
+  game::UIManager* ui = game::UIManager::instance.get();
+  if (!ui) {
+    state.SkipWithError("the game scene has no main screen");
+    return;
+  }
+  s.engine.input().mousePresent = true;
+  s.engine.input().mousePosition = {270, 350};
+  int frame = 0;
+  bench::RunPaired(
+      state, [&] { s.target.Paint(s.engine.scenes()); }, [&] { s.EmptyFrame(); },
+      [&] {
+        if (frame % 70 == 0)
+          for (int i = 0; i < 2; ++i) ui->JackpotEfektiniTetikleDisaridan();
+        if (frame % 48 == 0)
+          for (int i = 0; i < 10; ++i) ui->EfektOlustur(1234.5 * (i + 1));
+        ++frame;
+        s.engine.Step(1.0f / 60);
+      });
+}
+BENCHMARK(BM_MainScreenShowerFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+
 // The market panel open and slid into place, the game running: every frame is stepped and
 // drawn, the backdrop scrolls and the prices move every two seconds. A frame on which no price
 // moved must not rasterize a label again; the company age is held still so that only the

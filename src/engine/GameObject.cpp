@@ -26,6 +26,7 @@ void GameObject::SetActive(bool on) {
   if (on == active_ || destroyed_) return;
   bool was = activeInHierarchy();
   active_ = on;
+  if (parent_) ++parent_->childEdits_;
   TouchSubtree();
   bool now = activeInHierarchy();
   if (was != now) OnHierarchyActiveChanged(now);
@@ -62,6 +63,7 @@ void GameObject::AppendChild(std::shared_ptr<GameObject> child) {
   if (!children_.empty() && children_.back()->order_ == UINT64_MAX) Renumber();
   child->order_ = children_.empty() ? 0 : children_.back()->order_ + 1;
   children_.push_back(std::move(child));
+  ++childEdits_;
 }
 
 size_t GameObject::SlotOf(const GameObject& child) const {
@@ -122,6 +124,7 @@ void GameObject::OnHierarchyActiveChanged(bool nowActive) {
       c->StopAllRoutines();
     }
   }
+  if (this->kids().empty()) return;
   ChildSnapshot kids(*this);
   for (size_t i = 0; i < kids.size(); ++i) {
     if (activeInHierarchy() != nowActive) return;
@@ -166,6 +169,7 @@ void GameObject::SetParent(GameObject& newParent) {
 void GameObject::Detach(GameObject& child) {
   auto it = children_.begin() + static_cast<std::ptrdiff_t>(SlotOf(child));
   ++treeEdits_;  // a child going away changes the tree as much as one coming
+  ++childEdits_;
   child.parent_ = nullptr;
   UnlistBusy(child);
   if (it == children_.end()) return;
@@ -198,6 +202,7 @@ void GameObject::SetSiblingIndex(int index) {
   v.erase(v.begin() + from);
   v.insert(v.begin() + to, keep);
   parent_->Renumber();
+  ++parent_->childEdits_;
   ++treeEdits_;  // the order of children is part of the tree (layouts follow it)
 }
 
@@ -217,7 +222,10 @@ void GameObject::SetAsLastSibling() {
     busy.erase(std::find(busy.begin(), busy.end(), this));
     busy.push_back(this);
   }
-  if (p.holes_ * 2 > v.size()) p.CloseHoles();
+  // Closed sooner than removals leave them: a search for a child that lands among many holes
+  // in a row reads them all.
+  if (p.holes_ * 8 > v.size()) p.CloseHoles();
+  ++p.childEdits_;
   ++treeEdits_;  // the order of children is part of the tree (layouts follow it)
 }
 
@@ -266,6 +274,8 @@ void GameObject::Attach(std::shared_ptr<Component> c, const std::type_info& type
   const uint8_t busy =
       (c->started_ ? 0 : 1) | (c->idleUpdate_ ? 0 : 2) | (c->idleLateUpdate_ ? 0 : 4);
   idleSteps_ &= static_cast<uint8_t>(~busy);
+  ++childEdits_;
+  if (parent_) ++parent_->childEdits_;
   TouchSubtree();
   if (!scene_ || destroyed_ || !activeInHierarchy()) return;
   if (scene_->building()) {

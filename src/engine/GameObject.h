@@ -49,6 +49,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // Child by name, or a path of names separated by '/'; null when absent.
   GameObject* Find(std::string_view path) const;
   bool IsDescendantOf(const GameObject& other) const;
+  // Counts the changes to the object's own components and to the list of its children: one
+  // added, taken out or moved, switched on or off, given or losing a component. Unchanged, the
+  // components and children are the ones seen before.
+  uint64_t childEdits() const { return childEdits_; }
   // Whether a component here or below still has a Start to run, or has an Update or a
   // LateUpdate: an object without any changes only when something else changes it.
   bool HasFrameHooks() const;
@@ -147,6 +151,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   // it just passed stayed as it found it.
   void TouchSubtree();
   static inline thread_local uint64_t treeEdits_ = 0;
+  uint64_t childEdits_ = 0;
   // Children are kept in this order of keys, so a part of them can be walked in child order.
   void AppendChild(std::shared_ptr<GameObject> child);
   void Renumber();

@@ -231,6 +231,7 @@ void Scene::DestroyNow(GameObject& o) {
   auto keep = o.shared_from_this();
   bool wasActive = o.activeInHierarchy();
   o.destroyed_ = true;
+  if (o.parent_) ++o.parent_->childEdits_;
   for (size_t i = 0; i < o.components_.size(); ++i) {
     auto c = o.components_[i];
     DestroyComponentNow(*c, wasActive);
@@ -255,6 +256,10 @@ void Scene::DestroyComponentNow(Component& c, bool wasActive) {
   }
   c.destroyed_ = true;
   ++GameObject::treeEdits_;  // lookups of components no longer find it
+  if (GameObject* o = c.owner_) {
+    ++o->childEdits_;
+    if (o->parent_) ++o->parent_->childEdits_;
+  }
   c.StopAllRoutines();
   c.CancelInvokes();
 }

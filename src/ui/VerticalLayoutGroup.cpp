@@ -1,7 +1,6 @@
 #include "ui/VerticalLayoutGroup.h"
 
 #include "engine/GameObject.h"
-#include "engine/Scene.h"
 #include "ui/RectTransform.h"
 
 namespace ui {
@@ -15,8 +14,8 @@ bool Same(engine::Vec2 a, engine::Vec2 b) {
 }  // namespace
 
 bool VerticalLayoutGroup::StillPlaced() const {
-  // No edit of any tree since: the rows and their rectangles are the ones noted.
-  if (!placed_ || edits_ != engine::Scene::TreeEdits() || !(last_ == settings())) return false;
+  // No change to the children since: the rows and their rectangles are the ones noted.
+  if (!placed_ || edits_ != gameObject().childEdits() || !(last_ == settings())) return false;
   for (const Row& r : rows_) {
     const RectTransform& rt = *r.rt;
     if (!Same(rt.anchorMin, r.anchorMin) || !Same(rt.anchorMax, r.anchorMax) ||
@@ -33,7 +32,7 @@ void VerticalLayoutGroup::Rebuild() {
   if (StillPlaced()) return;
   Place();
   placed_ = true;
-  edits_ = engine::Scene::TreeEdits();
+  edits_ = gameObject().childEdits();
   last_ = settings();
 }
 

@@ -19,8 +19,14 @@ void FloatingText::Update() {
   const float dt = engine::Time::deltaTime();
   if (auto* rt = gameObject().GetComponent<ui::RectTransform>()) {
     // The speed is in screen pixels, so on a smaller window the text still clears the finger.
-    const ui::Canvas* c = rt->canvas();
-    const float olcek = c && c->scaleFactor() > 0 ? c->scaleFactor() : 1;
+    const ui::Canvas* c = tuval_.get();
+    if (!c || !gameObject().IsDescendantOf(c->gameObject())) {
+      ui::Canvas* bulunan = rt->canvas();
+      tuval_ = bulunan ? bulunan->ref<ui::Canvas>() : engine::Ref<ui::Canvas>();
+      c = bulunan;
+    }
+    const float s = c ? c->scaleFactor() : 0;
+    const float olcek = s > 0 ? s : 1;
     rt->Translate({0, kYukselmeHizi * dt / olcek});
   }
   // Not clamped: the copy is gone before the alpha would matter below zero.

@@ -5,6 +5,7 @@
 #include "engine/Ref.h"
 
 namespace ui {
+class Canvas;
 class Label;
 }  // namespace ui
 
@@ -23,6 +24,8 @@ class FloatingText : public engine::Component {
  private:
   engine::Ref<ui::Label> text;
   engine::Color alpha;
+  // The canvas the object lies in, found again only once the object is no longer inside it.
+  engine::Ref<ui::Canvas> tuval_;
 };
 
 }  // namespace game
