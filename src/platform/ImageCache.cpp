@@ -37,31 +37,56 @@ SDL_Surface* Resampled(SDL_Surface* from, int width, int height) {
   return out;
 }
 
-// The largest rectangle of fully opaque pixels: per row, the run of opaque pixels above each
-// column is a histogram, and its largest rectangle is found with a stack.
-PixelBox LargestSolid(SDL_Surface* s) {
-  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return {};
-  std::vector<int> above(size_t(s->w), 0), stack;
-  PixelBox best;
+bool AllOpaque(SDL_Surface* s) {
   for (int y = 0; y < s->h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
                                                       static_cast<ptrdiff_t>(y) * s->pitch);
     for (int x = 0; x < s->w; ++x)
-      above[size_t(x)] = (row[x] >> 24) == 0xFF ? above[size_t(x)] + 1 : 0;
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
+
+// The largest rectangle of fully opaque pixels: per row, the run of opaque pixels above each
+// column is a histogram, and its largest rectangle is found with a stack. Every texture made
+// looks for one, panels' composites and tints while they open too, so a big picture is looked
+// at in blocks of 4 x 4 pixels, opaque when all of theirs are: a rectangle a few pixels short
+// of the largest at most, for a fraction of the work.
+PixelBox LargestSolid(SDL_Surface* s) {
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return {};
+  if (AllOpaque(s)) return {0, 0, s->w, s->h};
+  const int block = 1LL * s->w * s->h <= 64 * 64 ? 1 : 4;
+  const int bw = s->w / block, bh = s->h / block;
+  std::vector<int> above(size_t(bw), 0), stack;
+  std::vector<uint8_t> solid(static_cast<size_t>(bw), 1);
+  PixelBox best;  // in blocks
+  for (int by = 0; by < bh; ++by) {
+    std::fill(solid.begin(), solid.end(), uint8_t{1});
+    for (int y = by * block; y < (by + 1) * block; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                                        static_cast<ptrdiff_t>(y) * s->pitch);
+      for (int bx = 0; bx < bw; ++bx) {
+        Uint32 all = 0xFFFFFFFFu;
+        for (int k = 0; k < block; ++k) all &= row[bx * block + k];
+        solid[size_t(bx)] &= (all >> 24) == 0xFF;
+      }
+    }
+    for (int bx = 0; bx < bw; ++bx)
+      above[size_t(bx)] = solid[size_t(bx)] ? above[size_t(bx)] + 1 : 0;
     stack.clear();
-    for (int x = 0; x <= s->w; ++x) {
-      const int height = x < s->w ? above[size_t(x)] : 0;
+    for (int x = 0; x <= bw; ++x) {
+      const int height = x < bw ? above[size_t(x)] : 0;
       while (!stack.empty() && above[size_t(stack.back())] >= height) {
         const int top = above[size_t(stack.back())];
         stack.pop_back();
         const int left = stack.empty() ? 0 : stack.back() + 1;
-        const PixelBox box{left, y + 1 - top, x, y + 1};
+        const PixelBox box{left, by + 1 - top, x, by + 1};
         if (box.area() > best.area()) best = box;
       }
       stack.push_back(x);
     }
   }
-  return best;
+  return {best.x0 * block, best.y0 * block, best.x1 * block, best.y1 * block};
 }
 
 // The width and height the root element of an SVG text gives its picture, when both are plain
