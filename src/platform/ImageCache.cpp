@@ -394,6 +394,36 @@ const ImageCache::Picture* ImageCache::Exact(std::string_view name, int width, i
   return Adopt(e, Resampled(e.decoded, width, height), true);
 }
 
+const ImageCache::Picture* ImageCache::Held(std::string_view name, int width, int height,
+                                            uint64_t shape) {
+  auto it = entries_.find(name);
+  if (it == entries_.end()) return nullptr;
+  for (auto& p : it->second.pictures)
+    if (p->texture && p->shape == shape && p->baseId == 0 && p->width == width &&
+        p->height == height) {
+      Touch(*p);
+      return p.get();
+    }
+  return nullptr;
+}
+
+const ImageCache::Picture* ImageCache::Nearest(std::string_view name, int width, int height) {
+  auto it = entries_.find(name);
+  if (it == entries_.end()) return nullptr;
+  Picture* best = nullptr;
+  long long bestDistance = 0;
+  for (auto& p : it->second.pictures) {
+    if (!p->texture || p->shape != 0 || p->baseId != 0) continue;
+    long long d = std::llabs(1LL * p->width - width) + std::llabs(1LL * p->height - height);
+    if (!best || d < bestDistance) {
+      best = p.get();
+      bestDistance = d;
+    }
+  }
+  if (best) Touch(*best);
+  return best;
+}
+
 SDL_Texture* ImageCache::Get(std::string_view name, int drawWidth, int drawHeight) {
   const Picture* p = Exact(name, drawWidth, drawHeight);
   return p ? p->texture : nullptr;

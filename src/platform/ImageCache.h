@@ -70,6 +70,11 @@ class ImageCache {
   // with its fast blend instead of its slow colour-modulating one.
   const Picture* Tinted(std::string_view name, const Picture& base, uint8_t r, uint8_t g, uint8_t b,
                         uint8_t a);
+  // A texture made before and held now, without making one: the whole picture at exactly
+  // width x height (shape 0), or the composite of that shape and size; null when none is held.
+  const Picture* Held(std::string_view name, int width, int height, uint64_t shape = 0);
+  // The held texture of the whole picture nearest to width x height; null when none is held.
+  const Picture* Nearest(std::string_view name, int width, int height);
   // The texture of Exact, for callers that only draw it.
   SDL_Texture* Get(std::string_view name, int drawWidth = 0, int drawHeight = 0);
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Engine.h"
+#include "engine/Time.h"
 #include "platform/ImageCache.h"
 #include "platform/TextCache.h"
 
@@ -128,6 +130,7 @@ void Renderer::Resolve(const ui::DrawList& list, std::vector<DamageTracker::Item
       }
     }
   }
+  NoteMotion(list);
   lastBlits_.swap(blits_);
   lastMemos_.swap(memos_);
   blits_.clear();
@@ -173,16 +176,44 @@ void Renderer::Resolve(const ui::DrawList& list, std::vector<DamageTracker::Item
     for (size_t e = c, pieces = PiecesEnd(list, c); e < pieces;) e = ResolveQuads(list, e, items);
 }
 
+void Renderer::NoteMotion(const ui::DrawList& list) {
+  // Lists drawn without a game running (tests of the renderer) are a frame each.
+  const int64_t frame = engine::Engine::exists() ? engine::Time::frameCount() : --ownFrames_;
+  if (frame != motionFrame_) {
+    lastMotion_.swap(motion_);
+    motionFrame_ = frame;
+  }
+  motion_.assign(list.commands.size(), Motion{});
+  for (size_t c = 0; c < list.commands.size(); ++c) {
+    const ui::DrawCommand& cmd = list.commands[c];
+    if (cmd.kind != ui::DrawCommand::Kind::Quad || cmd.index >= list.quads.size()) continue;
+    const ui::DrawQuad& q = list.quads[cmd.index];
+    if (q.texture.empty()) continue;
+    Motion& m = motion_[c];
+    m.texture = std::hash<std::string_view>()(q.texture) | 1;
+    std::memcpy(m.corners, q.corners, sizeof(m.corners));
+  }
+}
+
 size_t Renderer::ResolveQuads(const ui::DrawList& list, size_t c,
                               std::vector<DamageTracker::Item>& items) {
   const ui::DrawCommand& cmd = list.commands[c];
   const size_t pieces = PiecesEnd(list, c);
   Span span{static_cast<uint32_t>(blits_.size()), 0};
   size_t end = pieces;
+  // Moved or resized since the last frame: an animation, which may draw from the textures it
+  // has until it rests. Unchanged, it rests, and gets the texture of its size.
+  const ui::DrawQuad& quad = list.quads[cmd.index];
+  const Motion* last = c < lastMotion_.size() ? &lastMotion_[c] : nullptr;
+  moving_ = last && c < motion_.size() && last->texture != 0 &&
+            last->texture == motion_[c].texture &&
+            std::memcmp(last->corners, quad.corners, sizeof(quad.corners)) != 0;
+  standIn_ = false;
   if (end - c < 2 || !ResolveSliced(list, c, end)) {
     end = c + 1;
-    ResolveQuad(list.quads[cmd.index]);
+    ResolveQuad(quad);
   }
+  moving_ = false;
   span.count = static_cast<uint32_t>(blits_.size()) - span.first;
   spans_[c] = span;
   Finish(items[c], span, 0);
@@ -193,6 +224,7 @@ size_t Renderer::ResolveQuads(const ui::DrawList& list, size_t c,
     Memo& m = memos_[i];
     const ui::DrawQuad& q = list.quads[list.commands[i].index];
     m.valid = true;
+    m.standIn = standIn_;
     m.texture.assign(q.texture.data(), q.texture.size());
     m.quad = q;
     m.quad.texture = {};
@@ -225,7 +257,7 @@ size_t Renderer::Reuse(const ui::DrawList& list, size_t c, size_t piecesEnd,
                        std::vector<DamageTracker::Item>& items) {
   if (piecesEnd > lastMemos_.size()) return c;
   const Memo& first = lastMemos_[c];
-  if (!first.valid || first.pieces != piecesEnd - c) return c;
+  if (!first.valid || first.standIn || first.pieces != piecesEnd - c) return c;
   for (size_t i = c; i < piecesEnd; ++i)
     if (!SameQuad(list.quads[list.commands[i].index], lastMemos_[i])) return c;
   Span span{static_cast<uint32_t>(blits_.size()), first.span.count};
@@ -460,8 +492,22 @@ bool Renderer::ResolveSliced(const ui::DrawList& list, size_t c, size_t end) {
     shape.Add(p);
   }
   const SDL_Color color = ToColor(q.color);
+  const uint64_t shapeId = shape.h ? shape.h : 1;
+  if (moving_ && !images_.Held(q.texture, width, height, shapeId)) {
+    // The pieces straight from the source, scaled, until it rests.
+    if (const ImageCache::Picture* source = images_.Held(q.texture, sw, sh)) {
+      const PixelBox box{left, top, right, bottom};
+      for (const ImageCache::Piece& p : pieces_)
+        if (p.sw > 0 && p.sh > 0 && p.sx >= 0 && p.sy >= 0 && p.sx + p.sw <= source->width &&
+            p.sy + p.sh <= source->height)
+          AddStandIn(*source, {p.sx, p.sy, p.sw, p.sh},
+                     {float(left + p.dx), float(top + p.dy), float(p.dw), float(p.dh)}, color,
+                     q.clip, box);
+      return true;
+    }
+  }
   const ImageCache::Picture* picture =
-      images_.Composite(q.texture, sw, sh, width, height, pieces_, shape.h);
+      images_.Composite(q.texture, sw, sh, width, height, pieces_, shapeId);
   if (!picture) {
     for (const ImageCache::Piece& p : pieces_)
       AddFill({left + p.dx, top + p.dy, left + p.dx + p.dw, top + p.dy + p.dh}, color, q.clip);
@@ -491,6 +537,13 @@ void Renderer::ResolveQuad(const ui::DrawQuad& q) {
     ResolveStretched(q, u, color);
     return;
   }
+  if (moving_ && single && !images_.Held(q.texture, w, h)) {
+    if (const ImageCache::Picture* near = images_.Nearest(q.texture, w, h)) {
+      AddStandIn(*near, {0, 0, near->width, near->height},
+                 {float(ox), float(oy), float(w), float(h)}, color, q.clip, cover);
+      return;
+    }
+  }
   const ImageCache::Picture* picture = images_.Exact(q.texture, w, h);
   if (!picture) {
     AddFill(cover, color, q.clip);  // a missing picture: its plain colour
@@ -512,6 +565,23 @@ void Renderer::AddFill(const PixelBox& box, SDL_Color color, const ui::ClipRect&
   b.dst = {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
   b.clipped = clip.enabled;
   b.clip = clip.enabled ? ClipBox(clip) : PixelBox{};
+}
+
+void Renderer::AddStandIn(const ImageCache::Picture& picture, const SDL_Rect& src,
+                          const SDL_FRect& dst, SDL_Color color, const ui::ClipRect& clip,
+                          const PixelBox& cover) {
+  if (color.a == 0 || dst.w <= 0 || dst.h <= 0) return;
+  Blit& b = blits_.emplace_back();
+  b.kind = Blit::Kind::Stretch;
+  b.texture = picture.texture;
+  b.textureId = picture.id;
+  b.picture = &picture;
+  b.color = color;
+  b.src = src;
+  b.fdst = dst;
+  b.clipped = true;
+  b.clip = clip.enabled ? ClipBox(clip).Intersect(cover) : cover;
+  standIn_ = true;
 }
 
 void Renderer::AddCopies(const ImageCache::Picture* picture, std::string_view name, SDL_Color color,

@@ -85,6 +85,8 @@ class Renderer {
   // resolved again.
   struct Memo {
     bool valid = false;
+    // Drawn from a texture of another size while it moved: resolved again while it rests.
+    bool standIn = false;
     std::string texture;
     ui::DrawQuad quad;      // texture cleared: the name is above
     uint32_t pieces = 1;    // the run of quads that decided it (a sliced picture's pieces)
@@ -129,6 +131,12 @@ class Renderer {
                  const ui::ClipRect& clip, int originX, int originY, const PixelBox& cover,
                  bool single);
   void AddFill(const PixelBox& box, SDL_Color color, const ui::ClipRect& clip);
+  // Part `src` of a texture held for another size, scaled into `dst` and cut to `cover`: how a
+  // picture whose drawn size changes from frame to frame (a scaling animation, a slide that
+  // rounds its edges differently) is drawn until it rests, instead of getting a texture for
+  // every size it passes through.
+  void AddStandIn(const ImageCache::Picture& picture, const SDL_Rect& src, const SDL_FRect& dst,
+                  SDL_Color color, const ui::ClipRect& clip, const PixelBox& cover);
   void Finish(DamageTracker::Item& item, const Span& span, uint64_t extraLook);
   // The pixels a blit paints fully opaque.
   static PixelBox Hides(const Blit& b);
@@ -168,6 +176,19 @@ class Renderer {
   std::vector<uint8_t> hidden_;
   std::vector<PixelBox> coversAbove_;
   static constexpr size_t kCoversKept = 8;
+  // Where each quad command's picture was drawn, by command: in this frame, and in the frame
+  // before it. A frame drawn again (a whole repaint) compares with the same frame before, so it
+  // draws what it drew the first time.
+  struct Motion {
+    uint64_t texture = 0;  // hash of the name; 0 for none
+    engine::Vec2 corners[4];
+  };
+  std::vector<Motion> motion_, lastMotion_;
+  int64_t motionFrame_ = 0, ownFrames_ = 0;
+  void NoteMotion(const ui::DrawList& list);
+  // The quad being resolved was drawn elsewhere or at another size in the frame before, and
+  // whether a stand-in drew it.
+  bool moving_ = false, standIn_ = false;
   struct Baked {
     SDL_Texture* from = nullptr;
     uint64_t labelId = 0, version = 0;

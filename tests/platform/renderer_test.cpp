@@ -223,6 +223,8 @@ TEST_F(RendererTest, PicturesAreDecodedOnceAndSharpenedWhenDrawnBigger) {
     SCOPED_TRACE(st.size);
     list.Clear();
     Add(list, Box(0, 0, st.size, st.size, {1, 1, 1, 1}, "bands"));
+    // Drawn at a new size, it moved: the texture it has serves until it rests a frame there.
+    big.Render(list);
     big.Render(list);
     EXPECT_EQ(big.images().loads(), st.loads);
     // Upright at every size.
@@ -313,6 +315,47 @@ void AddSliced(ui::DrawList& list, float x0, float y0, float x1, float y1, float
       for (int k = 0; k < 4; ++k) q.vertices[k] = {{xs[cx[k]], ys[cy[k]]}, {us[cx[k]], vs[cy[k]]}};
       Add(list, q);
     }
+}
+
+// A picture whose drawn size changes from frame to frame (a window growing open, an icon
+// swelling) is drawn from the texture it has, scaled, and gets the texture of its size only once
+// it rests there a frame: then it shows what a picture that jumped there shows.
+TEST(RendererStandIn, AGrowingPictureMakesNoTextureUntilItRests) {
+  struct Case {
+    const char* what;
+    bool sliced;
+  };
+  for (Case k : {Case{"whole", false}, Case{"sliced", true}}) {
+    SCOPED_TRACE(k.what);
+    ui::DrawList list;
+    SoftwareTarget grown(256, 256), jumped(256, 256);
+    auto frame = [&](SoftwareTarget& t, float size) {
+      list.Clear();
+      if (k.sliced)
+        AddSliced(list, 0, 0, size, size, 16, {1, 1, 1, 1}, "bands");
+      else
+        Add(list, Box(0, 0, size, size, {1, 1, 1, 1}, "bands"));
+      t.Render(list);
+    };
+    frame(grown, 100);
+    const int64_t made = grown.images().texturesMade();
+    for (int s = 104; s <= 200; s += 4) {
+      frame(grown, static_cast<float>(s));
+      // Upright, over its whole box.
+      EXPECT_TRUE(Near(grown.At(s / 2, 1), kRed)) << s;
+      EXPECT_TRUE(Near(grown.At(s / 2, s - 2), kGreen)) << s;
+      EXPECT_EQ(grown.Count(s, 0, 256, 256, kRed) + grown.Count(s, 0, 256, 256, kGreen), 0) << s;
+    }
+    EXPECT_EQ(grown.images().texturesMade(), made) << "none for the sizes it passed through";
+    frame(grown, 200);
+    EXPECT_GT(grown.images().texturesMade(), made) << "its own once it rests";
+
+    for (float s : {100.0f, 200.0f, 200.0f}) frame(jumped, s);
+    int differing = 0;
+    for (int y = 0; y < 256; ++y)
+      for (int x = 0; x < 256; ++x) differing += !Near(grown.At(x, y), jumped.At(x, y), 0);
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 // Repaints limited to each box draw there exactly what a whole frame draws, and nothing outside
