@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/Culture.h"
 #include "engine/Engine.h"
@@ -8,26 +12,30 @@
 #include "game/scenes/Scenes.h"
 #include "platform/FramePainter.h"
 #include "platform/ImageCache.h"
+#include "platform/RasterStore.h"
 #include "platform/TtfTextMeasurer.h"
 #include "render_support.h"
 
 namespace {
 
 // The loading screen's first frame as the game prepares it while its window opens: its pictures
-// decode ahead, those done become textures while the others still decode, and the frame then
-// only draws. Each picture is decoded once, at the size it is drawn, and the frame shows the
-// same pixels as one drawn with no preparation at all.
+// decode ahead (or are read from the store a former start filled), those done become textures
+// while the others still decode, and the frame then only draws. Each picture is decoded once, at
+// the size it is drawn, and the frame shows the same pixels as one drawn with no preparation.
 TEST(FirstFrame, TheLoadingScreenIsPreparedAheadAndDrawnAsIfDrawnAtOnce) {
+  std::string store = (std::filesystem::temp_directory_path() / "zentara-first-XXXXXX").string();
+  ASSERT_NE(mkdtemp(store.data()), nullptr);
   struct Run {
     engine::Engine engine;
     platform::OffscreenTarget target{540, 960, platform::ImageCache::DefaultDirectory()};
     platform::TtfTextMeasurer measurer{target.texts()};
-    explicit Run(bool ahead) {
+    Run(bool ahead, const std::string& store) {
       ui::TextMeasurer::SetCurrent(&measurer);
       engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
       engine.SetCulture(engine::Culture::FromName("tr-TR"));
       engine.device().screenWidth = target.width();
       engine.device().screenHeight = target.height();
+      if (!store.empty()) target.images().SetStore(std::make_unique<platform::RasterStore>(store));
       game::RegisterScenes(engine.scenes());
       engine.scenes().LoadSceneNow(game::FirstScene());
       engine.Step(1.0f / 60);
@@ -39,27 +47,35 @@ TEST(FirstFrame, TheLoadingScreenIsPreparedAheadAndDrawnAsIfDrawnAtOnce) {
     }
     ~Run() { ui::TextMeasurer::SetCurrent(nullptr); }
   };
-  Run plain(false);
+  Run plain(false, "");
   plain.target.Paint(plain.engine.scenes());
 
-  Run ahead(true);
-  platform::ImageCache& images = ahead.target.images();
-  const int decoded = images.loads();
-  const int64_t textures = images.texturesMade();
-  EXPECT_GT(decoded, 0);
-  EXPECT_EQ(images.loadsDecodedAhead(), decoded) << "every picture decoded on a worker";
-  ahead.target.Paint(ahead.engine.scenes());
-  EXPECT_EQ(images.loads(), decoded) << "a picture decoded again, or one missed ahead";
-  EXPECT_EQ(images.texturesMade(), textures) << "the frame made textures it could have had";
-  EXPECT_EQ(plain.target.images().loads(), decoded);
+  // The first start fills the store, the second reads it.
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start == 0 ? "rasterized" : "read from the store");
+    Run ahead(true, store);
+    platform::ImageCache& images = ahead.target.images();
+    const int decoded = images.loads();
+    const int64_t textures = images.texturesMade();
+    EXPECT_GT(decoded, 0);
+    EXPECT_EQ(images.loadsDecodedAhead(), decoded) << "every picture decoded on a worker";
+    EXPECT_EQ(images.loadsFromStore(), start == 0 ? 0 : decoded);
+    ahead.target.Paint(ahead.engine.scenes());
+    EXPECT_EQ(images.loads(), decoded) << "a picture decoded again, or one missed ahead";
+    EXPECT_EQ(images.texturesMade(), textures) << "the frame made textures it could have had";
+    EXPECT_EQ(plain.target.images().loads(), decoded);
+    images.StoreDecoded();
 
-  int differing = 0;
-  for (int y = 0; y < 960; ++y)
-    for (int x = 0; x < 540; ++x) {
-      const platform::OffscreenTarget::Pixel a = plain.target.At(x, y), b = ahead.target.At(x, y);
-      differing += a.r != b.r || a.g != b.g || a.b != b.b;
-    }
-  EXPECT_EQ(differing, 0);
+    int differing = 0;
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 540; ++x) {
+        const platform::OffscreenTarget::Pixel a = plain.target.At(x, y), b = ahead.target.At(x, y);
+        differing += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    EXPECT_EQ(differing, 0);
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(store, ec);
 }
 
 }  // namespace
