@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <optional>
 #include <random>
+#include <string>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "engine/Culture.h"
 #include "engine/Engine.h"
@@ -24,6 +26,7 @@
 #include "engine/RewardedAdService.h"
 #include "engine/Scene.h"
 #include "game/scenes/Scenes.h"
+#include "platform/AheadFrame.h"
 #include "platform/AssetDirectory.h"
 #include "platform/Audio.h"
 #include "platform/DesktopNotificationService.h"
@@ -201,16 +204,27 @@ void DesktopApp::StepFirstFrame(engine::Engine& engine) {
   // The frame loop's first frame has nothing to measure either.
   engine.Step(FrameLoop::kFixedFrameTime);
   // Its pictures decode on worker threads while the window opens; a painter without a
-  // renderer only starts those decodes. Its texts are rasterized here meanwhile: they become
-  // textures when the first frame is drawn.
+  // renderer only starts those decodes. The frame itself is then drawn into pixels the window
+  // will only have to show.
   FramePainter early(nullptr, *images_, *texts_);
   early.PrepareShown(engine.scenes(), kWindowWidth, kWindowHeight);
+  struct Run {
+    std::string text;
+    float pixelSize;
+    bool bold;
+  };
+  std::vector<Run> runs;
   const ui::DrawList& list = early.drawList();
   for (const ui::DrawLabel& label : list.labels)
     for (uint32_t i = 0; i < label.runCount && label.firstRun + i < list.runs.size(); ++i) {
       const ui::DrawTextRun& run = list.runs[label.firstRun + i];
-      texts_->Prepare(run.text, run.pixelSize, run.bold);
+      runs.push_back({std::string(run.text), run.pixelSize, run.bold});
     }
+  ahead_ = std::make_unique<AheadFrame>();
+  if (!ahead_->Paint(engine.scenes(), *images_, kWindowWidth, kWindowHeight)) ahead_.reset();
+  // The texts of the frames that follow are rasterized here meanwhile: they become textures
+  // when those are drawn.
+  for (const Run& run : runs) texts_->Prepare(run.text, run.pixelSize, run.bold);
 }
 
 bool DesktopApp::PrepareScreen(engine::Engine& engine, const std::string& dataDir) {
@@ -273,8 +287,9 @@ void DesktopApp::AttachWindow(engine::Engine& engine) {
   int w, h;
   window_->PixelSize(w, h);
   painter_->PrepareShown(engine.scenes(), w, h);
-  // Those decoded already become textures while the others still decode.
-  painter_->MakeShownTextures();
+  // Without a frame drawn ahead, those decoded already become textures while the others still
+  // decode.
+  if (!ahead_) painter_->MakeShownTextures();
 }
 
 void DesktopApp::SetWindowIcon(const std::string& svgPath) {
@@ -417,8 +432,12 @@ bool DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options,
 void DesktopApp::DrawFrame(engine::Engine& engine) {
   int w, h;
   window_->PixelSize(w, h);
+  // The first frame was drawn while the window opened, unless the window's pixels turned out
+  // to be of another size.
+  const bool aheadShown = !presented_ && ahead_ && ahead_->Show(window_->renderer(), w, h);
+  ahead_.reset();
   // A still screen presents nothing: the window keeps showing the last frame.
-  if (painter_->Paint(engine.scenes(), w, h)) {
+  if (aheadShown || painter_->Paint(engine.scenes(), w, h)) {
     // The window appears with its first frame in it: no empty window before the screen.
     if (!presented_) window_->Show();
     SDL_RenderPresent(window_->renderer());
@@ -451,6 +470,7 @@ void DesktopApp::Shutdown() {
   input_.reset();
   idle_.reset();
   painter_.reset();
+  ahead_.reset();
   texts_.reset();
   images_.reset();
   if (window_) window_->Close();

@@ -16,6 +16,7 @@ class EventSystem;
 namespace platform {
 
 class Window;
+class AheadFrame;
 class FramePainter;
 class IdlePreparer;
 class ImageCache;
@@ -74,6 +75,8 @@ class DesktopApp {
   std::unique_ptr<ImageCache> images_;
   std::unique_ptr<TextCache> texts_;
   std::unique_ptr<FramePainter> painter_;
+  // The first frame, drawn before the window was open; gone once shown.
+  std::unique_ptr<AheadFrame> ahead_;
   std::unique_ptr<IdlePreparer> idle_;
   std::unique_ptr<InputMapper> input_;
   std::unique_ptr<TtfTextMeasurer> measurer_;

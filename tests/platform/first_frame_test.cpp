@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "game/scenes/Scenes.h"
+#include "platform/AheadFrame.h"
 #include "platform/FramePainter.h"
 #include "platform/ImageCache.h"
 #include "platform/RasterStore.h"
@@ -76,6 +77,44 @@ TEST(FirstFrame, TheLoadingScreenIsPreparedAheadAndDrawnAsIfDrawnAtOnce) {
   }
   std::error_code ec;
   std::filesystem::remove_all(store, ec);
+}
+
+// Drawn before the window exists, the first frame holds the pixels the window's own painter
+// would draw, and shown it covers the whole target; a target of another size is left as it was.
+TEST(FirstFrame, TheFrameDrawnAheadIsWhatThePainterDrawsAndFillsTheWindow) {
+  engine::Engine engine;
+  platform::OffscreenTarget painted{540, 960, platform::ImageCache::DefaultDirectory()};
+  platform::TtfTextMeasurer measurer{painted.texts()};
+  ui::TextMeasurer::SetCurrent(&measurer);
+  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
+  engine.SetCulture(engine::Culture::FromName("tr-TR"));
+  engine.device().screenWidth = 540;
+  engine.device().screenHeight = 960;
+  game::RegisterScenes(engine.scenes());
+  engine.scenes().LoadSceneNow(game::FirstScene());
+  engine.Step(1.0f / 60);
+
+  platform::ImageCache images(nullptr, platform::ImageCache::DefaultDirectory());
+  platform::AheadFrame ahead;
+  ASSERT_TRUE(ahead.Paint(engine.scenes(), images, 540, 960));
+  EXPECT_GT(images.loads(), 0);
+  EXPECT_EQ(images.Get("splash_logo", 10, 10), nullptr) << "the cache is left without a renderer";
+  painted.Paint(engine.scenes());
+
+  platform::OffscreenTarget window{540, 960, platform::ImageCache::DefaultDirectory()};
+  platform::OffscreenTarget other{300, 200, platform::ImageCache::DefaultDirectory()};
+  EXPECT_FALSE(ahead.Show(other.renderer(), 300, 200));
+  ASSERT_TRUE(ahead.Show(window.renderer(), 540, 960));
+  window.Flush();
+  int differing = 0;
+  for (int y = 0; y < 960; ++y)
+    for (int x = 0; x < 540; ++x) {
+      const platform::OffscreenTarget::Pixel a = painted.At(x, y), b = window.At(x, y);
+      differing += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(other.At(150, 100).a, 0) << "a target of another size got a frame";
+  ui::TextMeasurer::SetCurrent(nullptr);
 }
 
 }  // namespace
