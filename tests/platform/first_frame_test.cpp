@@ -19,6 +19,17 @@
 
 namespace {
 
+// The game's first scene after its first step, laid out for a window of width x height.
+void StepFirstScene(engine::Engine& engine, int width, int height) {
+  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
+  engine.SetCulture(engine::Culture::FromName("tr-TR"));
+  engine.device().screenWidth = width;
+  engine.device().screenHeight = height;
+  game::RegisterScenes(engine.scenes());
+  engine.scenes().LoadSceneNow(game::FirstScene());
+  engine.Step(1.0f / 60);
+}
+
 // The loading screen's first frame as the game prepares it while its window opens: its pictures
 // decode ahead (or are read from the store a former start filled), those done become textures
 // while the others still decode, and the frame then only draws. Each picture is decoded once, at
@@ -32,14 +43,8 @@ TEST(FirstFrame, TheLoadingScreenIsPreparedAheadAndDrawnAsIfDrawnAtOnce) {
     platform::TtfTextMeasurer measurer{target.texts()};
     Run(bool ahead, const std::string& store) {
       ui::TextMeasurer::SetCurrent(&measurer);
-      engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
-      engine.SetCulture(engine::Culture::FromName("tr-TR"));
-      engine.device().screenWidth = target.width();
-      engine.device().screenHeight = target.height();
       if (!store.empty()) target.images().SetStore(std::make_unique<platform::RasterStore>(store));
-      game::RegisterScenes(engine.scenes());
-      engine.scenes().LoadSceneNow(game::FirstScene());
-      engine.Step(1.0f / 60);
+      StepFirstScene(engine, target.width(), target.height());
       if (ahead) {
         target.painter().PrepareShown(engine.scenes(), target.width(), target.height());
         target.images().WaitForPrefetch();
@@ -86,13 +91,7 @@ TEST(FirstFrame, TheFrameDrawnAheadIsWhatThePainterDrawsAndFillsTheWindow) {
   platform::OffscreenTarget painted{540, 960, platform::ImageCache::DefaultDirectory()};
   platform::TtfTextMeasurer measurer{painted.texts()};
   ui::TextMeasurer::SetCurrent(&measurer);
-  engine.SetPrefs(std::make_unique<engine::PreferenceStore>());
-  engine.SetCulture(engine::Culture::FromName("tr-TR"));
-  engine.device().screenWidth = 540;
-  engine.device().screenHeight = 960;
-  game::RegisterScenes(engine.scenes());
-  engine.scenes().LoadSceneNow(game::FirstScene());
-  engine.Step(1.0f / 60);
+  StepFirstScene(engine, 540, 960);
 
   platform::ImageCache images(nullptr, platform::ImageCache::DefaultDirectory());
   platform::AheadFrame ahead;
