@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/market/BorsaManager.h"
+#include "game/startup/SettingsManager.h"
 #include "game/scenes/Scenes.h"
 #include "platform/FramePainter.h"
 #include "platform/IdlePreparer.h"
@@ -155,6 +157,40 @@ struct Opening {
   std::vector<std::string> taps;  // button names, in order, half a second apart
 };
 
+constexpr double kFrameTime = 1.0 / 60;
+
+// One frame as the game runs it: its own cost (with `before`, what the player did, and the logic
+// step), and with its idle work; what it rasterized, decoded and made into textures.
+struct PacedStep {
+  double seconds, withIdle;
+  int64_t labels;
+  int pictures;
+  int64_t textures;
+};
+
+PacedStep PacedFrame(Screen& s, platform::IdlePreparer& idle, const std::function<void()>& before) {
+  using Clock = std::chrono::steady_clock;
+  auto t0 = Clock::now();
+  if (before) before();
+  int64_t labels = s.target.texts().rasterizations();
+  auto& images = s.target.images();
+  int pictures = images.loads() - images.loadsDecodedAhead();
+  int64_t textures = images.texturesMade();
+  s.engine.Step(static_cast<float>(kFrameTime));
+  s.target.Paint(s.engine.scenes());
+  auto t1 = Clock::now();
+  double deadline = platform::IdlePreparer::Now() +
+                    (kFrameTime - std::chrono::duration<double>(t1 - t0).count());
+  idle.Step(s.engine.scenes(), s.target.width(), s.target.height(), deadline);
+  auto t2 = Clock::now();
+  std::this_thread::sleep_until(t0 + std::chrono::duration<double>(kFrameTime));
+  return PacedStep{std::chrono::duration<double>(t1 - t0).count(),
+                   std::chrono::duration<double>(t2 - t0).count(),
+                   s.target.texts().rasterizations() - labels,
+                   images.loads() - images.loadsDecodedAhead() - pictures,
+                   images.texturesMade() - textures};
+}
+
 bool Tap(engine::Engine& engine, const std::string& name) {
   engine::Scene* scene = engine.scenes().active();
   engine::GameObject* o = scene ? ui::FindObjectNamed(scene->root(), name) : nullptr;
@@ -163,8 +199,6 @@ bool Tap(engine::Engine& engine, const std::string& name) {
 }
 
 void FirstOpening(benchmark::State& state, const Opening& opening) {
-  using Clock = std::chrono::steady_clock;
-  constexpr double kFrameTime = 1.0 / 60;
   double worst = 0, worstWithIdle = 0, worstIdleBefore = 0, steadySeconds = 0, openingSeconds = 0;
   int64_t steadyFrames = 0, openingFrames = 0, worstFrameLabels = 0, openingLabels = 0;
   int64_t openingPictures = 0, runsAhead = 0, waitingAtTap = 0, openingTextures = 0;
@@ -175,35 +209,12 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
     s->LoadGame();
     platform::IdlePreparer idle(s->target.painter(), s->target.texts());
     state.ResumeTiming();
-    // One frame as the game runs it: its own cost, and with its idle work.
-    struct Frame {
-      double seconds, withIdle;
-      int64_t labels;
-      int pictures;
-      int64_t textures;
-    };
     // `tap`, when given, is the button the player tapped: the frame handles it first.
     std::string failedTap;
     auto frame = [&](const std::string* tap = nullptr) {
-      auto t0 = Clock::now();
-      if (tap && !Tap(s->engine, *tap)) failedTap = *tap;
-      int64_t labels = s->target.texts().rasterizations();
-      auto& images = s->target.images();
-      int pictures = images.loads() - images.loadsDecodedAhead();
-      int64_t textures = images.texturesMade();
-      s->engine.Step(static_cast<float>(kFrameTime));
-      s->target.Paint(s->engine.scenes());
-      auto t1 = Clock::now();
-      double deadline = platform::IdlePreparer::Now() +
-                        (kFrameTime - std::chrono::duration<double>(t1 - t0).count());
-      idle.Step(s->engine.scenes(), s->target.width(), s->target.height(), deadline);
-      auto t2 = Clock::now();
-      std::this_thread::sleep_until(t0 + std::chrono::duration<double>(kFrameTime));
-      return Frame{std::chrono::duration<double>(t1 - t0).count(),
-                   std::chrono::duration<double>(t2 - t0).count(),
-                   s->target.texts().rasterizations() - labels,
-                   images.loads() - images.loadsDecodedAhead() - pictures,
-                   images.texturesMade() - textures};
+      return PacedFrame(*s, idle, [&] {
+        if (tap && !Tap(s->engine, *tap)) failedTap = *tap;
+      });
     };
     auto play = [&](int frames) {
       for (int i = 0; i < frames; ++i)
@@ -214,7 +225,7 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
     waitingAtTap += static_cast<int64_t>(idle.waiting());
     auto measure = [&](const std::string& tap, int frames) {
       for (int i = 0; i < frames; ++i) {
-        Frame f = frame(i == 0 ? &tap : nullptr);
+        PacedStep f = frame(i == 0 ? &tap : nullptr);
         if (f.seconds > worst) {
           worst = f.seconds;
           worstFrameLabels = f.labels;
@@ -281,6 +292,118 @@ const bool kFirstOpenings = [] {
     benchmark::RegisterBenchmark(
         ("BM_FirstOpeningOf" + name).c_str(),
         [opening](benchmark::State& state) { FirstOpening(state, opening); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
+  return true;
+}();
+
+}  // namespace
+
+namespace {
+
+// Moments a player meets once the screens have opened before, run as the game runs them: paced
+// frames with their idle work, from a fresh game past its opening fade. Each set-up step is
+// followed by two and a half seconds of play; then the player acts and the frames after it are
+// measured. Printed: the worst frame, alone and with its idle work, against the frame time and
+// against empty frames of the same target from the same run.
+struct Moment {
+  std::vector<std::function<void(Screen&)>> setUp;
+  std::function<void(Screen&)> act;
+  int frames;
+};
+
+void PlayerMoment(benchmark::State& state, const Moment& moment) {
+  double worst = 0, worstWithIdle = 0, seconds = 0, emptySeconds = 0;
+  int64_t frames = 0, emptyFrames = 0, textures = 0, labels = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto s = std::make_unique<Screen>();
+    s->LoadGame();
+    platform::IdlePreparer idle(s->target.painter(), s->target.texts());
+    state.ResumeTiming();
+    auto play = [&](int n) {
+      for (int i = 0; i < n; ++i) PacedFrame(*s, idle, {});
+    };
+    play(90);
+    for (const auto& step : moment.setUp) {
+      step(*s);
+      play(150);
+    }
+    for (int i = 0; i < moment.frames; ++i) {
+      PacedStep f = PacedFrame(*s, idle, [&] {
+        if (i == 0) moment.act(*s);
+      });
+      worst = std::max(worst, f.seconds);
+      worstWithIdle = std::max(worstWithIdle, f.withIdle);
+      seconds += f.seconds;
+      textures += f.textures;
+      labels += f.labels;
+      ++frames;
+    }
+    for (int i = 0; i < 60; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      s->EmptyFrame();
+      emptySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      ++emptyFrames;
+    }
+    state.PauseTiming();
+    s.reset();
+    state.ResumeTiming();
+  }
+  const double n = std::max<double>(1, static_cast<double>(state.iterations()));
+  const double empty = emptyFrames ? emptySeconds / emptyFrames : 0;
+  state.counters["worst_frame_ms"] = worst * 1e3;
+  state.counters["worst_with_idle_work_ms"] = worstWithIdle * 1e3;
+  state.counters["frame_ms"] = frames ? seconds / frames * 1e3 : 0;
+  state.counters["frame_time_ms"] = kFrameTime * 1e3;
+  state.counters["worst_over_frame_time"] = worst / kFrameTime;
+  state.counters["empty_frame_ms"] = empty * 1e3;
+  state.counters["worst_over_empty_frame"] = empty > 0 ? worst / empty : 0;
+  state.counters["picture_textures_made"] = static_cast<double>(textures) / n;
+  state.counters["labels_rasterized"] = static_cast<double>(labels) / n;
+}
+
+game::UIManager& Ui() {
+  return *game::UIManager::instance;
+}
+
+const bool kMoments = [] {
+  const std::vector<std::pair<std::string, Moment>> moments = {
+      // Two jackpot showers and ten tap texts at once, until they have flown.
+      {"CoinShowers",
+       {{},
+        [](Screen&) {
+          for (int i = 0; i < 2; ++i) Ui().JackpotEfektiniTetikleDisaridan();
+          for (int i = 0; i < 10; ++i) Ui().EfektOlustur(1234.5 * (i + 1));
+        },
+        180}},
+      // The buy-amount mode changes: its labels pop.
+      {"TextPop",
+       {{},
+        [](Screen&) {
+          if (auto* m = game::MoneyManager::instance.get()) m->CokluAlimModunuCevir();
+        },
+        60}},
+      // The investments panel, opened and closed before, slides open and then closed again.
+      {"PanelSlidesOpenAgain",
+       {{[](Screen&) { Ui().OpenInvestments(); }, [](Screen&) { Ui().ClosePanel(); }},
+        [](Screen&) { Ui().OpenInvestments(); },
+        120}},
+      {"PanelSlidesClosed",
+       {{[](Screen&) { Ui().OpenInvestments(); }}, [](Screen&) { Ui().ClosePanel(); }, 120}},
+      // The whole game reset from the settings: the game scene is built again.
+      {"Reset",
+       {{},
+        [](Screen&) {
+          if (auto* settings = game::SettingsManager::instance.get())
+            settings->OyunuTamamenSifirla();
+        },
+        120}},
+  };
+  for (const auto& [name, moment] : moments)
+    benchmark::RegisterBenchmark(
+        ("BM_Moment" + name).c_str(),
+        [moment](benchmark::State& state) { PlayerMoment(state, moment); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
   return true;
