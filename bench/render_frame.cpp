@@ -14,8 +14,8 @@
 #include "game/economy/MoneyManager.h"
 #include "game/interface/UIManager.h"
 #include "game/market/BorsaManager.h"
-#include "game/startup/SettingsManager.h"
 #include "game/scenes/Scenes.h"
+#include "game/startup/SettingsManager.h"
 #include "platform/FramePainter.h"
 #include "platform/IdlePreparer.h"
 #include "platform/ImageCache.h"
@@ -179,16 +179,15 @@ PacedStep PacedFrame(Screen& s, platform::IdlePreparer& idle, const std::functio
   s.engine.Step(static_cast<float>(kFrameTime));
   s.target.Paint(s.engine.scenes());
   auto t1 = Clock::now();
-  double deadline = platform::IdlePreparer::Now() +
-                    (kFrameTime - std::chrono::duration<double>(t1 - t0).count());
+  double deadline =
+      platform::IdlePreparer::Now() + (kFrameTime - std::chrono::duration<double>(t1 - t0).count());
   idle.Step(s.engine.scenes(), s.target.width(), s.target.height(), deadline);
   auto t2 = Clock::now();
   std::this_thread::sleep_until(t0 + std::chrono::duration<double>(kFrameTime));
-  return PacedStep{std::chrono::duration<double>(t1 - t0).count(),
-                   std::chrono::duration<double>(t2 - t0).count(),
-                   s.target.texts().rasterizations() - labels,
-                   images.loads() - images.loadsDecodedAhead() - pictures,
-                   images.texturesMade() - textures};
+  return PacedStep{
+      std::chrono::duration<double>(t1 - t0).count(),
+      std::chrono::duration<double>(t2 - t0).count(), s.target.texts().rasterizations() - labels,
+      images.loads() - images.loadsDecodedAhead() - pictures, images.texturesMade() - textures};
 }
 
 bool Tap(engine::Engine& engine, const std::string& name) {
@@ -401,9 +400,8 @@ const bool kMoments = [] {
         120}},
   };
   for (const auto& [name, moment] : moments)
-    benchmark::RegisterBenchmark(
-        ("BM_Moment" + name).c_str(),
-        [moment](benchmark::State& state) { PlayerMoment(state, moment); })
+    benchmark::RegisterBenchmark(("BM_Moment" + name).c_str(),
+                                 [moment](benchmark::State& state) { PlayerMoment(state, moment); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
   return true;
