@@ -13,7 +13,11 @@
 namespace platform {
 
 FramePainter::FramePainter(SDL_Renderer* renderer, ImageCache& images, TextCache& texts)
-    : sdl_(renderer), images_(images), renderer_(renderer, images, texts), texts_(texts) {
+    : sdl_(renderer),
+      images_(images),
+      renderer_(renderer, images, texts),
+      texts_(texts),
+      under_(renderer) {
   SDL_RendererInfo info;
   if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
     keepsPixels_ = info.name && std::strcmp(info.name, "software") == 0;
@@ -72,6 +76,7 @@ bool FramePainter::MakeHiddenTextures(engine::SceneManager& scenes, int width, i
 }
 
 void FramePainter::Invalidate() {
+  under_.Invalidate();
   copyWhole_ = true;
   tracker_.Invalidate();
   renderer_.Forget();
@@ -176,6 +181,10 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
     return true;
   }
   renderer_.Measure(list_, items_);
+  // The software renderer blends every layer on the processor: those under what keeps changing
+  // are kept composed.
+  const size_t split = keepsPixels_ ? under_.Choose(items_, width, height) : 0;
+  underSplit_ = split;
   damage_ = tracker_.Update(items_, width, height);
   if (damage_.empty()) {
     texts_.EndFrame();
@@ -208,8 +217,13 @@ bool FramePainter::Paint(engine::SceneManager& scenes, int width, int height) {
     if (std::exchange(frameBehind_, false)) damage_.assign(1, {0, 0, width, height});
     // What was read back for a look is no longer what the window shows.
     recheck_.pending = false;
+    SDL_Texture* under =
+        split ? under_.Update(renderer_, list_, items_, split, width, height, kBackground)
+              : nullptr;
+    if (!under) underSplit_ = 0;
     SDL_SetRenderTarget(sdl_, frame_);
-    for (const PixelBox& box : damage_) renderer_.Repaint(list_, items_, box, kBackground);
+    for (const PixelBox& box : damage_)
+      renderer_.Repaint(list_, items_, box, kBackground, under, split);
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (keepsPixels_) {

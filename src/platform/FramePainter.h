@@ -7,6 +7,7 @@
 #include "platform/DamageTracker.h"
 #include "platform/PixelBox.h"
 #include "platform/Renderer.h"
+#include "platform/UnderLayer.h"
 #include "ui/DrawList.h"
 
 struct SDL_Renderer;
@@ -75,6 +76,9 @@ class FramePainter {
   // Whether only the changed boxes reach the target now: it keeps its pixels, or the window's
   // back buffer proved to keep the last frame.
   bool copiesChangesOnly() const { return keepsPixels_ || back_ == BackBuffer::Kept; }
+  // How many of the last frame's commands a repaint takes from the picture of those under what
+  // keeps changing (0: none).
+  size_t underSplit() const { return underSplit_; }
 
  private:
   bool EnsureFrame(int width, int height);
@@ -91,6 +95,8 @@ class FramePainter {
   std::vector<DamageTracker::Item> items_;
   DamageTracker tracker_;
   std::vector<PixelBox> damage_;
+  UnderLayer under_;
+  size_t underSplit_ = 0;
   SDL_Texture* frame_ = nullptr;  // the kept picture of the screen
   int frameWidth_ = 0, frameHeight_ = 0;
   bool keepsPixels_ = false;

@@ -896,22 +896,28 @@ size_t Renderer::MakeTextures(const ui::DrawList& list, size_t from,
 }
 
 void Renderer::Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
-                       const PixelBox& area, engine::Color background) {
+                       const PixelBox& area, engine::Color background, SDL_Texture* under,
+                       size_t first) {
   if (area.empty()) return;
   sdlClipKnown_ = false;
   ClipTo(nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
-                         ToByte(background.b), ToByte(background.a));
   SDL_Rect r{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-  SDL_RenderFillRect(renderer_, &r);
+  if (under) {
+    SDL_RenderCopy(renderer_, under, &r, &r);
+  } else {
+    first = 0;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g),
+                           ToByte(background.b), ToByte(background.a));
+    SDL_RenderFillRect(renderer_, &r);
+  }
   const size_t n = std::min({list.commands.size(), items.size(), spans_.size()});
   // From the top down: what an opaque cover above hides in the area is not drawn, and nothing
   // under a cover of the whole area is.
   hidden_.assign(n, 0);
   coversAbove_.clear();
-  size_t from = 0;
-  for (size_t i = n; i-- > 0;) {
+  size_t from = std::min(first, n);
+  for (size_t i = n; i-- > from;) {
     if (!items[i].box.Overlaps(area)) {
       hidden_[i] = 1;
       continue;

@@ -46,9 +46,12 @@ class Renderer {
   size_t MakeTextures(const ui::DrawList& list, size_t from, const std::function<bool()>& timeUp,
                       bool& passedOver);
   // Repaints one area: fills it with the colour, then draws the commands that reach it (items
-  // from Measure of this list), limited to it, leaving out those hidden under opaque ones.
+  // from Measure of this list), limited to it, leaving out those hidden under opaque ones. With
+  // `under`, a picture of the list's commands before `first` drawn the same way, the area is
+  // copied from it instead and only the commands from `first` on are drawn.
   void Repaint(const ui::DrawList& list, const std::vector<DamageTracker::Item>& items,
-               const PixelBox& area, engine::Color background);
+               const PixelBox& area, engine::Color background, SDL_Texture* under = nullptr,
+               size_t first = 0);
 
   SDL_Renderer* sdl() const { return renderer_; }
   // Resolves every command anew next time (the target's textures were lost).

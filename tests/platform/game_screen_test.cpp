@@ -28,6 +28,7 @@
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Find.h"
+#include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
 
@@ -347,6 +348,67 @@ TEST_F(RepaintedScreen, AChangedLabelIsRepaintedAndNothingStaysStale) {
 
   // Panels slide, windows open and close, effects come and go: at every stage the kept frame is
   // the frame.
+  for (const RepaintStage& s : RepaintStages(*ui)) {
+    s.act();
+    Frames(s.frames);
+    EXPECT_TRUE(MatchesAWholeRepaint(s.name));
+  }
+}
+
+// Nobody touches the main screen: the glow breathes, so what lies under it is kept composed in a
+// picture of its own. Whatever changes in there (a colour, a text, a decoration moved or
+// hidden, a panel opened over it) the screen shows it as a whole repaint does.
+TEST_F(RepaintedScreen, WhatLiesUnderTheBreathingGlowIsKeptComposedAndNeverStale) {
+  Frames(2);
+  auto* ui = game::UIManager::instance.get();
+  auto* money = game::MoneyManager::instance.get();
+  ASSERT_TRUE(ui && money);
+  engine::GameObject& root = engine.scenes().active()->root();
+  // Frames until the painter draws from the picture under the glow, or a generous number.
+  auto composedUnderTheGlow = [&] {
+    for (int i = 0; i < 900; ++i) {
+      Frames(1);
+      const size_t split = target.painter().underSplit();
+      const ui::DrawList& list = target.painter().drawList();
+      if (split > 0 && split < list.commands.size() &&
+          list.commands[split].kind == ui::DrawCommand::Kind::Quad &&
+          list.quads[list.commands[split].index].texture == "neon_glow")
+        return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(composedUnderTheGlow());
+  EXPECT_TRUE(MatchesAWholeRepaint("the glow breathing"));
+  ui::Image* desk = nullptr;
+  for (ui::Image* image : root.GetComponentsInChildren<ui::Image>(true))
+    if (image->sprite == "office_desk") desk = image;
+  engine::GameObject* blimp = ui::FindObjectNamed(root, "GezginZeplin");
+  engine::GameObject* cloud = ui::FindObjectNamed(root, "GezginBulut");
+  ASSERT_TRUE(desk && blimp && cloud && blimp->GetComponent<ui::RectTransform>());
+  struct Stage {
+    const char* name;
+    std::function<void()> act;
+  } stages[] = {
+      {"the desk under the glow tinted",
+       [&] {
+         desk->SetColor({0.6f, 0.8f, 1, 0.9f});
+       }},
+      {"the cash under the glow changed", [&] { money->nakit = 123456789.0; }},
+      {"the blimp moved across the glow",
+       [&] {
+         auto* rt = blimp->GetComponent<ui::RectTransform>();
+         rt->anchoredPosition = rt->anchoredPosition + engine::Vec2{-90, -40};
+       }},
+      {"the cloud hidden", [&] { cloud->SetActive(false); }},
+  };
+  for (const Stage& stage : stages) {
+    SCOPED_TRACE(stage.name);
+    stage.act();
+    Frames(3);
+    EXPECT_TRUE(MatchesAWholeRepaint(stage.name));
+    EXPECT_TRUE(composedUnderTheGlow()) << "the picture under the glow is used again";
+    EXPECT_TRUE(MatchesAWholeRepaint(stage.name));
+  }
   for (const RepaintStage& s : RepaintStages(*ui)) {
     s.act();
     Frames(s.frames);

@@ -360,9 +360,12 @@ TEST(RendererStandIn, AGrowingPictureMakesNoTextureUntilItRests) {
 
 // Repaints limited to each box draw there exactly what a whole frame draws, and nothing outside
 // it: what lets the painter repaint only what changed.
+// With `under`, the commands before it are first composed into a picture of their own, and each
+// repaint copies them from there.
 void ExpectRepaintsLikeTheWholeFrame(SoftwareTarget& target, platform::Renderer& renderer,
                                      const ui::DrawList& list,
-                                     const std::vector<platform::PixelBox>& boxes) {
+                                     const std::vector<platform::PixelBox>& boxes,
+                                     size_t under = 0) {
   const int w = target.width(), h = target.height();
   target.Render(list);
   std::vector<Pixel> whole;
@@ -370,12 +373,24 @@ void ExpectRepaintsLikeTheWholeFrame(SoftwareTarget& target, platform::Renderer&
     for (int x = 0; x < w; ++x) whole.push_back(target.At(x, y));
   const Pixel kJunk{255, 0, 255, 255};
   std::vector<platform::DamageTracker::Item> items;
+  SDL_Texture* layer = nullptr;
+  if (under > 0) {
+    layer = SDL_CreateTexture(target.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              w, h);
+    ASSERT_NE(layer, nullptr);
+    SDL_SetTextureBlendMode(layer, SDL_BLENDMODE_NONE);
+    renderer.Measure(list, items);
+    items.resize(under);
+    SDL_SetRenderTarget(target.renderer(), layer);
+    renderer.Repaint(list, items, {0, 0, w, h}, {0, 0, 0, 1});
+    SDL_SetRenderTarget(target.renderer(), nullptr);
+  }
   for (const platform::PixelBox& box : boxes) {
     SCOPED_TRACE(::testing::Message()
                  << box.x0 << "," << box.y0 << " - " << box.x1 << "," << box.y1);
     renderer.Clear({1, 0, 1, 1});
     renderer.Measure(list, items);
-    renderer.Repaint(list, items, box, {0, 0, 0, 1});
+    renderer.Repaint(list, items, box, {0, 0, 0, 1}, layer, under);
     target.Flush();
     int wrong = 0, leaked = 0;
     for (int y = 0; y < h; ++y)
@@ -388,6 +403,7 @@ void ExpectRepaintsLikeTheWholeFrame(SoftwareTarget& target, platform::Renderer&
     EXPECT_EQ(wrong, 0) << "pixels unlike the whole frame";
     EXPECT_EQ(leaked, 0) << "pixels drawn outside the box";
   }
+  if (layer) SDL_DestroyTexture(layer);
 }
 
 TEST(RendererRepaint, ARepaintOfAnyBoxGivesThePixelsOfTheWholeFrame) {
@@ -425,6 +441,13 @@ TEST(RendererRepaint, ARepaintOfAnyBoxGivesThePixelsOfTheWholeFrame) {
                                       {0, 90, 40, 120},    // the clip's edge
                                       {33, 61, 112, 104},  // where everything overlaps
                                   });
+  // The same with the backdrop and the sliced pictures composed under the rest, or all but the
+  // last command.
+  for (size_t under : {size_t{3}, list.commands.size() - 1}) {
+    SCOPED_TRACE(::testing::Message() << under << " commands composed under the rest");
+    ExpectRepaintsLikeTheWholeFrame(
+        target, renderer, list, {{0, 0, 160, 120}, {15, 10, 22, 60}, {33, 61, 112, 104}}, under);
+  }
 }
 
 // What lies under the opaque part of a picture is left out of repaints there, with the same
