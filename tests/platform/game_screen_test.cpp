@@ -307,6 +307,15 @@ class RepaintedScreen : public GameScreen {
     Keep(std::string(when) + " (whole)");
     return SameAsWholeRepaint(kept, Grab(), target.width(), target.height(), when);
   }
+  // Panels slide, windows open and close, effects come and go: at every stage the kept frame is
+  // the frame.
+  void ThroughTheStages(game::UIManager& ui) {
+    for (const RepaintStage& s : RepaintStages(ui)) {
+      s.act();
+      Frames(s.frames);
+      EXPECT_TRUE(MatchesAWholeRepaint(s.name));
+    }
+  }
 };
 
 TEST_F(RepaintedScreen, AChangedLabelIsRepaintedAndNothingStaysStale) {
@@ -346,13 +355,7 @@ TEST_F(RepaintedScreen, AChangedLabelIsRepaintedAndNothingStaysStale) {
   EXPECT_LT(repainted, target.width() * target.height() / 4);
   EXPECT_TRUE(MatchesAWholeRepaint("after the cash changed"));
 
-  // Panels slide, windows open and close, effects come and go: at every stage the kept frame is
-  // the frame.
-  for (const RepaintStage& s : RepaintStages(*ui)) {
-    s.act();
-    Frames(s.frames);
-    EXPECT_TRUE(MatchesAWholeRepaint(s.name));
-  }
+  ThroughTheStages(*ui);
 }
 
 // Nobody touches the main screen: the glow breathes, so what lies under it is kept composed in a
@@ -409,11 +412,7 @@ TEST_F(RepaintedScreen, WhatLiesUnderTheBreathingGlowIsKeptComposedAndNeverStale
     EXPECT_TRUE(composedUnderTheGlow()) << "the picture under the glow is used again";
     EXPECT_TRUE(MatchesAWholeRepaint(stage.name));
   }
-  for (const RepaintStage& s : RepaintStages(*ui)) {
-    s.act();
-    Frames(s.frames);
-    EXPECT_TRUE(MatchesAWholeRepaint(s.name));
-  }
+  ThroughTheStages(*ui);
 }
 
 // The glow breathes and the decorations drift under the open investments panel: hidden by it,
