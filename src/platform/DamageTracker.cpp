@@ -47,14 +47,10 @@ const std::vector<PixelBox>& DamageTracker::Update(const std::vector<Item>& item
             break;
           }
         }
-        if (const PixelBox box = items[j].box.Intersect(screen);
-            !matched && !Hidden(items, covers_, j, box))
-          Add(box);
+        if (!matched) Add(Uncovered(items, covers_, j, items[j].box.Intersect(screen)));
       }
       for (size_t k = p; k < n - s; ++k)
-        if (const PixelBox box = last_[k].box.Intersect(screen);
-            !lastMatched_[k] && !Hidden(last_, lastCovers_, k, box))
-          Add(box);
+        if (!lastMatched_[k]) Add(Uncovered(last_, lastCovers_, k, last_[k].box.Intersect(screen)));
       Merge();
       TakeWholeCommands(items, screen);
       long long total = 0;
@@ -92,15 +88,28 @@ void DamageTracker::TakeWholeCommands(const std::vector<Item>& items, const Pixe
   damage_.assign(1, screen);  // still growing: cheaper to paint it all
 }
 
-bool DamageTracker::Hidden(const std::vector<Item>& frame, const std::vector<uint32_t>& covers,
-                           size_t index, const PixelBox& box) {
-  if (box.empty()) return true;
+PixelBox DamageTracker::Uncovered(const std::vector<Item>& frame,
+                                  const std::vector<uint32_t>& covers, size_t index, PixelBox box) {
   // The pixel is what the last opaque command over it and those after it draw: a change before
   // that command cannot reach it, and a change of that command or after it is damage itself.
+  // A cover across the whole box hides it; one across its width or height cuts that part off.
   for (auto it = std::upper_bound(covers.begin(), covers.end(), static_cast<uint32_t>(index));
-       it != covers.end(); ++it)
-    if (frame[*it].cover.Intersect(box) == box) return true;
-  return false;
+       it != covers.end() && !box.empty(); ++it) {
+    const PixelBox& c = frame[*it].cover;
+    if (!c.Overlaps(box)) continue;
+    const bool acrossX = c.x0 <= box.x0 && c.x1 >= box.x1;
+    const bool acrossY = c.y0 <= box.y0 && c.y1 >= box.y1;
+    if (acrossX && acrossY) return {};
+    if (acrossX && c.y0 <= box.y0)
+      box.y0 = c.y1;
+    else if (acrossX && c.y1 >= box.y1)
+      box.y1 = c.y0;
+    else if (acrossY && c.x0 <= box.x0)
+      box.x0 = c.x1;
+    else if (acrossY && c.x1 >= box.x1)
+      box.x1 = c.x0;
+  }
+  return box.empty() ? PixelBox{} : box;
 }
 
 void DamageTracker::Add(const PixelBox& box) {

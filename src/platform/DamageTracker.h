@@ -41,10 +41,10 @@ class DamageTracker {
 
  private:
   void Add(const PixelBox& box);
-  // Whether a command drawn later in the same frame covers the box with opaque pixels, so a
-  // change under it cannot show. `covers`: the indices of that frame's commands with a cover.
-  static bool Hidden(const std::vector<Item>& frame, const std::vector<uint32_t>& covers,
-                     size_t index, const PixelBox& box);
+  // The part of the box that no opaque cover of a command drawn later in the same frame hides,
+  // so a change there can show. `covers`: the indices of that frame's commands with a cover.
+  static PixelBox Uncovered(const std::vector<Item>& frame, const std::vector<uint32_t>& covers,
+                            size_t index, PixelBox box);
   void Merge();
   void TakeWholeCommands(const std::vector<Item>& items, const PixelBox& screen);
 

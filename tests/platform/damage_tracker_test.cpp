@@ -94,10 +94,11 @@ TEST(DamageTracker, ChangesHiddenUnderAnOpaqueCommandAreNotRepainted) {
        {base[0], item(22, {10, 10, 40, 40}), base[2], base[3]},
        {},
        0},
+      // Only the part above the panel's opaque rows shows.
       {"the glow moves out past the panel's top",
        {base[0], item(2, {10, 1, 40, 31}), base[2], base[3]},
-       {{10, 1, 40, 31}},
-       900},
+       {{10, 1, 40, 8}},
+       30 * 7},
       {"the label on the panel changes",
        {base[0], base[1], base[2], item(44, {20, 20, 30, 30})},
        {{20, 20, 30, 30}},
