@@ -176,7 +176,15 @@ PacedStep PacedFrame(Screen& s, platform::IdlePreparer& idle, const std::functio
   auto& images = s.target.images();
   int pictures = images.loads() - images.loadsDecodedAhead();
   int64_t textures = images.texturesMade();
+  const int loads = s.engine.scenes().loadCount();
   s.engine.Step(static_cast<float>(kFrameTime));
+  // As the game does, a scene loaded in this frame is drawn after its own first frame, which
+  // comes at once.
+  if (s.engine.scenes().loadCount() != loads) {
+    auto t1 = Clock::now();
+    const double step = std::chrono::duration<double>(t1 - t0).count();
+    return PacedStep{step, step, 0, 0, 0};
+  }
   s.target.Paint(s.engine.scenes());
   auto t1 = Clock::now();
   double deadline =

@@ -410,7 +410,10 @@ bool DesktopApp::RunLoop(engine::Engine& engine, const LaunchOptions& options,
     network.Refresh(engine.device(), std::chrono::steady_clock::now());
     const int loaded = engine.scenes().loadCount();
     if (!std::exchange(firstFrameStepped, false)) engine.Step(loop.BeginFrame(Now()));
-    if (headless_) {
+    // A scene loaded at the end of this frame (the game after the loading screen, a reset) is
+    // drawn after its own first frame, which comes at once: as built, before its first-frame
+    // steps, it has every window open, and drawing that made a late frame nobody sees.
+    if (headless_ || engine.scenes().loadCount() != loaded) {
       ReportSceneLoads(engine, loaded, reportedLoads);
       continue;
     }
