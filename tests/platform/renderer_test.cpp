@@ -358,6 +358,28 @@ TEST(RendererStandIn, AGrowingPictureMakesNoTextureUntilItRests) {
   }
 }
 
+// Sliding by fractions of a pixel, a picture's rounded edges make it a pixel wider in some
+// frames: while it moves, that makes no texture either.
+TEST(RendererStandIn, APictureSlidingAPixelWiderMakesNoTexture) {
+  SoftwareTarget target(256, 256);
+  ui::DrawList list;
+  auto frame = [&](float x) {
+    list.Clear();
+    Add(list, Box(x, 0, x + 100.2f, 100, {1, 1, 1, 1}, "bands"));
+    target.Render(list);
+  };
+  frame(0);
+  const int64_t made = target.images().texturesMade();
+  for (int i = 1; i <= 10; ++i) {
+    const float x = 0.3f * static_cast<float>(i);  // 100 or 101 pixels wide, by where it is
+    frame(x);
+    const int left = static_cast<int>(std::lround(x));
+    EXPECT_TRUE(Near(target.At(left + 50, 1), kRed)) << i;
+    EXPECT_TRUE(Near(target.At(left + 50, 98), kGreen)) << i;
+  }
+  EXPECT_EQ(target.images().texturesMade(), made);
+}
+
 // Repaints limited to each box draw there exactly what a whole frame draws, and nothing outside
 // it: what lets the painter repaint only what changed.
 // With `under`, the commands before it are first composed into a picture of their own, and each
