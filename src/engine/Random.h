@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/Math.h"
+#include "engine/MersenneTwister64.h"
 
 namespace engine {
 
@@ -28,7 +29,7 @@ class SeededRandom : public RandomSource {
   Vec2 InsideUnitCircle() override;
 
  private:
-  std::mt19937_64 gen_;
+  MersenneTwister64 gen_;
 };
 
 // The game's access point, backed by the current Engine's source.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <random>
+
 #include "engine/Engine.h"
+#include "engine/MersenneTwister64.h"
 
 using namespace engine;
 
@@ -61,4 +64,15 @@ TEST(Random, IntegerRangesReachTheirLastValueButNeverTheirEnd) {
   }
   EXPECT_TRUE(sawLast);
   EXPECT_EQ(r.Range(9, 2), 9) << "an empty range gives its start";
+}
+
+// The game's generator gives the standard engine's numbers for any seed, past several refills,
+// so seeded draws stay the ones they always were.
+TEST(Random, TheGeneratorGivesTheStandardSequence) {
+  for (uint64_t seed : {0ULL, 1ULL, 42ULL, 5489ULL, 0xFFFFFFFFFFFFFFFFULL}) {
+    SCOPED_TRACE(seed);
+    std::mt19937_64 standard(seed);
+    MersenneTwister64 ours(seed);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << "number " << i;
+  }
 }

@@ -168,6 +168,22 @@ TEST_F(Effects, TapTextAppearsAtThePointerWithTheAmountRisesFadesAndGoesAfterPoi
   }
 }
 
+// The rise is in screen pixels as the window is now: a window made smaller mid-flight makes the
+// text cover more canvas units from then on.
+TEST_F(Effects, TapTextRiseFollowsTheWindowSizeOfEachFrame) {
+  Kur(1080, 1920);
+  ekran->EfektOlustur(1);
+  auto kopyalar = Kopyalar("TiklamaEfekti");
+  ASSERT_EQ(kopyalar.size(), 1u);
+  auto* rt = kopyalar[0]->GetComponent<ui::RectTransform>();
+  const float bas = rt->anchoredPosition.y;
+  Calistir(0.25, 0.05f);  // 100 pixels, one unit each
+  engine.device().screenWidth = 540;
+  engine.device().screenHeight = 960;
+  Calistir(0.25, 0.05f);  // 100 pixels, two units each
+  EXPECT_NEAR(rt->anchoredPosition.y - bas, 100 + 200, 1e-2);
+}
+
 TEST_F(Effects, PointerComesFromTouchScreenThenMouseThenPlainTouchesThenMousePosition) {
   Kur();
   struct Durum {
