@@ -35,9 +35,7 @@ bool IdlePreparer::LookAtLabels(engine::SceneManager& scenes, int width, int hei
     for (uint32_t i = 0; i < label.runCount; ++i) {
       const ui::DrawTextRun& run = list_.runs[label.firstRun + i];
       if (run.text.empty()) continue;
-      key = std::to_string(TextCache::PixelSizeOf(run.pixelSize));
-      key += run.bold ? 'b' : 'r';
-      key += run.text;
+      TextCache::RunKey(key, run.text, TextCache::PixelSizeOf(run.pixelSize), run.bold);
       // Copied: the list's views last only until the scenes change.
       if (queued_.insert(key).second)
         queue_.push_back({std::string(run.text), run.pixelSize, run.bold});

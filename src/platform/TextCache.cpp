@@ -95,7 +95,7 @@ bool TextCache::Keep(const ui::DrawLabel& label, const ui::DrawList& list) {
 bool TextCache::Prepare(std::string_view text, float pixelSize, bool bold) {
   if (text.empty()) return false;
   int size = PixelSizeOf(pixelSize);
-  key_ = PreparedKey(text, size, bold);
+  RunKey(key_, text, size, bold);
   auto [it, fresh] = prepared_.try_emplace(key_);
   PreparedRun& p = it->second;
   p.lastFrame = frame_;
@@ -111,11 +111,10 @@ bool TextCache::Prepare(std::string_view text, float pixelSize, bool bold) {
   return true;
 }
 
-std::string TextCache::PreparedKey(std::string_view text, int pixelSize, bool bold) {
-  std::string key = std::to_string(pixelSize);
+void TextCache::RunKey(std::string& key, std::string_view text, int pixelSize, bool bold) {
+  key = std::to_string(pixelSize);
   key += bold ? 'b' : 'r';
   key += text;
-  return key;
 }
 
 TextCache::Glyphs TextCache::RasterizeGlyphs(std::string_view text, int pixelSize, bool bold) {
@@ -156,7 +155,7 @@ void TextCache::Rasterize(const ui::DrawLabel& label, const ui::DrawList& list, 
     RunTexture& out = e.runs[i];
     out.pixelSize = PixelSizeOf(run.pixelSize);
     if (run.text.empty() || !renderer_) continue;
-    key_ = PreparedKey(run.text, out.pixelSize, run.bold);
+    RunKey(key_, run.text, out.pixelSize, run.bold);
     if (auto it = prepared_.find(key_); it != prepared_.end()) {
       PreparedRun& p = it->second;
       p.lastFrame = frame_;

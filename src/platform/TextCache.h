@@ -73,6 +73,8 @@ class TextCache {
   size_t cachedLabels() const { return labels_.size(); }
 
   static int PixelSizeOf(float pixelSize);
+  // What a run is known by (pixel size, weight, text), written into `key`; it ends with the text.
+  static void RunKey(std::string& key, std::string_view text, int pixelSize, bool bold);
 
  private:
   using Texture = std::shared_ptr<SDL_Texture>;
@@ -94,7 +96,6 @@ class TextCache {
   Glyphs RasterizeGlyphs(std::string_view text, int pixelSize, bool bold);
   Texture MakeTexture(SDL_Surface* glyphs);
   Texture RasterizeRun(std::string_view text, int pixelSize, bool bold, int& width, int& height);
-  static std::string PreparedKey(std::string_view text, int pixelSize, bool bold);
   static void Release(LabelEntry& e);
 
   SDL_Renderer* renderer_;

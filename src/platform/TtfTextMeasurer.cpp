@@ -11,9 +11,7 @@ namespace platform {
 float TtfTextMeasurer::Width(std::string_view text, float fontSize, bool bold) const {
   if (text.empty() || !(fontSize > 0)) return 0;
   int size = TextCache::PixelSizeOf(fontSize);
-  key_ = std::to_string(size);
-  key_ += bold ? 'b' : 'r';
-  key_ += text;
+  TextCache::RunKey(key_, text, size, bold);
   auto it = widths_.find(key_);
   if (it == widths_.end()) {
     TTF_Font* font = fonts_.Font(size, bold);
