@@ -446,7 +446,6 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
     SDL_RenderPresent(window_->renderer());
     if (!presented_) {
       // From now on, idle time prepares the panels and windows (RunLoop).
-      // From now on, idle time prepares the panels and windows (RunLoop).
       presented_ = true;
       SetWindowIcon(images_->directory() + "/coin.svg");
       // What the first frame shows, for the next start; written on a thread of its own.
