@@ -67,12 +67,13 @@ std::string RasterStore::PathOf(const std::string& name) const {
 
 SDL_Surface* RasterStore::Load(const std::string& name, uint64_t key, int width, int height) const {
   // Plain stdio: SDL would note a missing file as an error of this worker thread, kept for good.
-  std::FILE* f = std::fopen(PathOf(name).c_str(), "rb");
+  const std::string path = PathOf(name);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return nullptr;
   SDL_Surface* out = nullptr;
   Header h{};
   std::error_code ec;
-  const auto size = std::filesystem::file_size(PathOf(name), ec);
+  const auto size = std::filesystem::file_size(path, ec);
   if (!ec && std::fread(&h, sizeof h, 1, f) == 1 && std::memcmp(h.magic, kMagic, 4) == 0 &&
       h.format == kFormat && h.key == key && int(h.width) >= width && int(h.height) >= height &&
       h.width <= 16384 && h.height <= 16384 &&
