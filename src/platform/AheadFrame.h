@@ -30,7 +30,6 @@ class AheadFrame {
   // Copies the frame over the whole of the renderer's target, false (nothing drawn) when it is
   // not of the target's size in pixels.
   bool Show(SDL_Renderer* renderer, int width, int height) const;
-  const SDL_Surface* pixels() const { return pixels_; }
 
  private:
   SDL_Surface* pixels_ = nullptr;

@@ -38,7 +38,6 @@ class RasterStore {
   void Save(std::vector<Item> items, std::vector<std::string> keep);
   // Until the last Save has finished.
   void Wait();
-  const std::string& directory() const { return directory_; }
 
  private:
   static std::string FileOf(const std::string& name);
