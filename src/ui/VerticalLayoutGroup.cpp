@@ -5,27 +5,18 @@
 
 namespace ui {
 
-namespace {
-
-bool Same(engine::Vec2 a, engine::Vec2 b) {
-  return a.x == b.x && a.y == b.y;
-}
-
-}  // namespace
-
 bool VerticalLayoutGroup::StillPlaced() const {
   // No change to the children since: the rows and their rectangles are the ones noted.
-  if (!placed_ || edits_ != gameObject().childEdits() || !(last_ == settings())) return false;
+  if (!placed_ || edits_ != gameObject().childEdits() || last_ != settings()) return false;
   for (const Row& r : rows_) {
     const RectTransform& rt = *r.rt;
-    if (!Same(rt.anchorMin, r.anchorMin) || !Same(rt.anchorMax, r.anchorMax) ||
-        !Same(rt.pivot, r.pivot) || !Same(rt.anchoredPosition, r.anchoredPosition) ||
-        !Same(rt.sizeDelta, r.sizeDelta))
+    if (rt.anchorMin != r.anchorMin || rt.anchorMax != r.anchorMax || rt.pivot != r.pivot ||
+        rt.anchoredPosition != r.anchoredPosition || rt.sizeDelta != r.sizeDelta)
       return false;
   }
   if (!fitHeight || !own_) return true;
-  return ownFixed_ && Same(own_->anchorMin, ownAnchorMin_) &&
-         Same(own_->anchorMax, ownAnchorMax_) && Same(own_->sizeDelta, ownSizeDelta_);
+  return ownFixed_ && own_->anchorMin == ownAnchorMin_ && own_->anchorMax == ownAnchorMax_ &&
+         own_->sizeDelta == ownSizeDelta_;
 }
 
 void VerticalLayoutGroup::Rebuild() {

@@ -23,8 +23,7 @@ void NeonNefesEffect::Update() {
   t = std::round(t * kBrightnessSteps) / kBrightnessSteps;
   engine::Color c = baslangicRengi;
   c.a = minParlaklik + (maxParlaklik - minParlaklik) * t;
-  const engine::Color now = image->color();
-  if (now.r != c.r || now.g != c.g || now.b != c.b || now.a != c.a) image->SetColor(c);
+  if (image->color() != c) image->SetColor(c);
 }
 
 }  // namespace game
