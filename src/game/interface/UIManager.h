@@ -104,8 +104,9 @@ class UIManager : public engine::Component {
   void Update() override;
   void LateUpdate() override;
 
-  // Main-screen refresh and status line.
-  void EkraniGuncelle();
+  // Main-screen refresh and status line; with `kapaliSatirlar`, also the closed panels' rows
+  // when they are due.
+  void EkraniGuncelle(bool kapaliSatirlar = true);
   void MesajYaz(std::string gosterilecekMesaj);
   void OfflinePaneliKapat();
 

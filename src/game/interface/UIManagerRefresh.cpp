@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 #include "engine/Culture.h"
@@ -106,10 +105,7 @@ void UIManager::Update() {
   // so the first frame builds none.
   if (!ilkKareYenilendi) {
     ilkKareYenilendi = true;
-    const double satirlar = kapaliSatirlarSonraki;
-    kapaliSatirlarSonraki = std::numeric_limits<double>::infinity();
-    EkraniGuncelle();
-    kapaliSatirlarSonraki = satirlar;
+    EkraniGuncelle(false);
   }
   uiGuncellemeZamanlayicisi += engine::Time::deltaTime();
   if (uiGuncellemeZamanlayicisi >= uiGuncellemeAraligi) {
@@ -118,7 +114,7 @@ void UIManager::Update() {
   }
 }
 
-void UIManager::EkraniGuncelle() {
+void UIManager::EkraniGuncelle(bool kapaliSatirlar) {
   MoneyManager* mm = MoneyManager::instance.get();
   if (!mm) return;
   const engine::Culture& culture = engine::Culture::current();
@@ -164,7 +160,7 @@ void UIManager::EkraniGuncelle() {
   Yaz(ustPanelSirketYasiYazisi, SirketYasiUstPanel(mm->toplamOyunSuresi));
 
   if (PanelAcikMi()) ButonlariGuncelle();
-  KapaliPanelSatirlariniHazirla();
+  if (kapaliSatirlar) KapaliPanelSatirlariniHazirla();
   if (popUpAcikMi) IstatistikPaneliniGuncelle();
 
   TiklamaSatiriniGuncelle();
