@@ -79,6 +79,11 @@ struct Builder {
   // When set, the picture images are drawn with (one they may show instead, decoded ahead).
   std::string_view spriteInstead = {};
 
+  // The part of the window a clip keeps.
+  ClipRect InWindow(const ClipRect& clip) const {
+    return Intersect({true, 0, 0, windowWidth, windowHeight}, clip);
+  }
+
   std::string_view SpriteOf(const Image& img) const {
     return spriteInstead.empty() ? std::string_view(img.activeSprite()) : spriteInstead;
   }
@@ -141,10 +146,10 @@ struct Builder {
     if (!std::isfinite(box.x + box.y + box.width + box.height)) return false;
     // A pixel or two of margin: rounding and filtering reach a little past the corners.
     constexpr float kRim = 2;
-    ClipRect view = Intersect({true, 0, 0, windowWidth, windowHeight}, clip);
+    ClipRect view = InWindow(clip);
     return box.x + box.width + kRim <= view.x || box.x - kRim >= view.x + view.width ||
            box.y + box.height + kRim <= view.y || box.y - kRim >= view.y + view.height ||
-           !(view.width > 0) || !(view.height > 0);
+           Empty(view);
   }
 
   void EmitImage(const Image& img, const Affine2& m, const Rect& r, float alpha,
@@ -341,8 +346,8 @@ struct Builder {
   // Whether some run of the label may reach the window inside its clip: each run is taken as
   // reaching as far as its diagonal, in any direction, so turned labels count too.
   bool InSight(const DrawLabel& d) const {
-    ClipRect view = Intersect({true, 0, 0, windowWidth, windowHeight}, d.clip);
-    if (!(view.width > 0) || !(view.height > 0)) return false;
+    ClipRect view = InWindow(d.clip);
+    if (Empty(view)) return false;
     const float rim = std::fabs(d.outlineWidth * d.scaleY) + 2;
     for (uint32_t i = 0; i < d.runCount; ++i) {
       const DrawTextRun& run = out.runs[d.firstRun + i];
@@ -456,9 +461,7 @@ struct Builder {
       }
     }
     // Nothing under a mask that keeps nothing of the window could be seen.
-    if (hasMask && hidden == Hidden::No &&
-        Empty(Intersect({true, 0, 0, windowWidth, windowHeight}, childClip)))
-      return;
+    if (hasMask && hidden == Hidden::No && Empty(InWindow(childClip))) return;
     for (auto& ch : o.children()) Walk(*ch, m, r, false, alpha, childClip, shown);
     if (field && !everything && !picturesOnly) EmitCaret(*field, alpha, childClip);
   }
@@ -476,19 +479,36 @@ struct Builder {
   }
 };
 
-void BuildShown(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
-                bool picturesOnly) {
+// Tells the canvas the window's size and starts `out`'s canvas area from it.
+Builder BuilderFor(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
   canvas.SetScreenSize(windowWidth, windowHeight);
   Builder b{out, canvas, canvas.scaleFactor(), canvas.screenOrigin()};
-  b.picturesOnly = picturesOnly;
   b.windowWidth = static_cast<float>(windowWidth);
   b.windowHeight = static_cast<float>(windowHeight);
   Vec2 ext = canvas.screenExtent();
   out.canvasArea = {true, b.origin.x, b.origin.y, ext.x, ext.y};
   out.scaleFactor = b.scale;
+  return b;
+}
+
+void BuildShown(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
+                bool picturesOnly) {
+  Builder b = BuilderFor(canvas, windowWidth, windowHeight, out);
+  b.picturesOnly = picturesOnly;
   const GameObject& root = canvas.gameObject();
   if (!canvas.isActiveAndEnabled()) return;
   b.Walk(root, Affine2{}, Rect{}, true, 1, ClipRect{});
+}
+
+bool BuildHidden(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
+                 Builder::Hidden what, int* layouts, const std::function<bool()>* timeUp) {
+  Builder b = BuilderFor(canvas, windowWidth, windowHeight, out);
+  b.hidden = what;
+  b.everything = true;
+  b.layoutsLeft = layouts;
+  b.timeUp = timeUp;
+  b.Walk(canvas.gameObject(), Affine2{}, Rect{}, true, 1, ClipRect{});
+  return !b.leftOut;
 }
 
 }  // namespace
@@ -500,27 +520,6 @@ void BuildDrawList(Canvas& canvas, int windowWidth, int windowHeight, DrawList& 
 void BuildShownPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
   BuildShown(canvas, windowWidth, windowHeight, out, true);
 }
-
-namespace {
-
-bool BuildHidden(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out,
-                 Builder::Hidden what, int* layouts, const std::function<bool()>* timeUp) {
-  canvas.SetScreenSize(windowWidth, windowHeight);
-  Builder b{out, canvas, canvas.scaleFactor(), canvas.screenOrigin()};
-  b.hidden = what;
-  b.everything = true;
-  b.layoutsLeft = layouts;
-  b.timeUp = timeUp;
-  b.windowWidth = static_cast<float>(windowWidth);
-  b.windowHeight = static_cast<float>(windowHeight);
-  Vec2 ext = canvas.screenExtent();
-  out.canvasArea = {true, b.origin.x, b.origin.y, ext.x, ext.y};
-  out.scaleFactor = b.scale;
-  b.Walk(canvas.gameObject(), Affine2{}, Rect{}, true, 1, ClipRect{});
-  return !b.leftOut;
-}
-
-}  // namespace
 
 void BuildHiddenPictures(Canvas& canvas, int windowWidth, int windowHeight, DrawList& out) {
   BuildHidden(canvas, windowWidth, windowHeight, out, Builder::Hidden::Pictures, nullptr, nullptr);
