@@ -807,12 +807,6 @@ SDL_Texture* Renderer::BakedRun(SDL_Texture* from, uint64_t labelId, uint64_t ve
   return out;
 }
 
-void Renderer::ForgetBakedRuns() {
-  for (auto& [key, b] : baked_)
-    if (b.texture) SDL_DestroyTexture(b.texture);
-  baked_.clear();
-}
-
 bool Renderer::Prefetch(const ui::DrawList& list, const std::function<bool()>& timeUp) {
   wanted_.clear();
   for (size_t c = 0; c < list.commands.size();) {

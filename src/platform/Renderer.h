@@ -127,7 +127,6 @@ class Renderer {
   // when it cannot be made.
   SDL_Texture* BakedRun(SDL_Texture* from, uint64_t labelId, uint64_t version, int w, int h,
                         SDL_Color mod);
-  void ForgetBakedRuns();
   void ResolveStretched(const ui::DrawQuad& q, const Upright& u, SDL_Color color);
   void ResolveGeometry(const ui::DrawQuad& q, SDL_Color color);
   void AddCopies(const ImageCache::Picture* picture, std::string_view name, SDL_Color color,
