@@ -106,26 +106,39 @@ bool FramePainter::EnsureFrame(int width, int height) {
   return true;
 }
 
+namespace {
+
+// The part of a changed box read back to look at the window: on the frame, at most 256 pixels
+// each way.
+PixelBox ProbeBox(const PixelBox& box, int width, int height) {
+  PixelBox b = box.Intersect({0, 0, width, height});
+  b.x1 = std::min(b.x1, b.x0 + 256);
+  b.y1 = std::min(b.y1, b.y0 + 256);
+  return b;
+}
+
+// The box's pixels on the renderer's target now; false when they cannot be read.
+bool ReadBack(SDL_Renderer* sdl, const PixelBox& box, std::vector<uint32_t>& out) {
+  SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+  out.assign(size_t(r.w) * r.h, 0);
+  return SDL_RenderReadPixels(sdl, &r, SDL_PIXELFORMAT_ARGB8888, out.data(), r.w * 4) == 0;
+}
+
+}  // namespace
+
 void FramePainter::ProbeBackBuffer() {
   // What changed last frame is where a back buffer that is not the last frame differs from it
   // (an older frame, or nothing): the window's pixels there against the kept frame's.
   for (const PixelBox& b : lastDamage_) {
-    PixelBox box = b.Intersect({0, 0, frameWidth_, frameHeight_});
-    box.x1 = std::min(box.x1, box.x0 + 256);
-    box.y1 = std::min(box.y1, box.y0 + 256);
+    const PixelBox box = ProbeBox(b, frameWidth_, frameHeight_);
     if (box.empty()) continue;
-    SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
-    for (int k = 0; k < 2; ++k) {
-      probePixels_[k].assign(size_t(r.w) * r.h, 0);
+    bool read = true;
+    for (int k = 0; k < 2 && read; ++k) {
       SDL_SetRenderTarget(sdl_, k == 0 ? nullptr : frame_);
-      if (SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_ARGB8888, probePixels_[k].data(),
-                               r.w * 4) != 0) {
-        back_ = BackBuffer::Lost;
-        break;
-      }
+      read = ReadBack(sdl_, box, probePixels_[k]);
     }
     SDL_SetRenderTarget(sdl_, nullptr);
-    if (back_ == BackBuffer::Lost || probePixels_[0] != probePixels_[1]) {
+    if (!read || probePixels_[0] != probePixels_[1]) {
       back_ = BackBuffer::Lost;
       return;
     }
@@ -137,15 +150,10 @@ void FramePainter::ProbeBackBuffer() {
 }
 
 void FramePainter::RememberForRecheck(const PixelBox& box) {
-  PixelBox b = box.Intersect({0, 0, frameWidth_, frameHeight_});
-  b.x1 = std::min(b.x1, b.x0 + 256);
-  b.y1 = std::min(b.y1, b.y0 + 256);
+  const PixelBox b = ProbeBox(box, frameWidth_, frameHeight_);
   recheck_.pending = false;
   if (b.empty()) return;
-  SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-  recheck_.pixels.assign(size_t(r.w) * r.h, 0);
-  if (SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_ARGB8888, recheck_.pixels.data(), r.w * 4) !=
-      0) {
+  if (!ReadBack(sdl_, b, recheck_.pixels)) {
     back_ = BackBuffer::Lost;
     return;
   }
@@ -155,12 +163,7 @@ void FramePainter::RememberForRecheck(const PixelBox& box) {
 
 void FramePainter::RecheckBackBuffer() {
   recheck_.pending = false;
-  const PixelBox& b = recheck_.box;
-  SDL_Rect r{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-  probePixels_[0].assign(size_t(r.w) * r.h, 0);
-  if (SDL_RenderReadPixels(sdl_, &r, SDL_PIXELFORMAT_ARGB8888, probePixels_[0].data(), r.w * 4) !=
-          0 ||
-      probePixels_[0] != recheck_.pixels) {
+  if (!ReadBack(sdl_, recheck_.box, probePixels_[0]) || probePixels_[0] != recheck_.pixels) {
     back_ = BackBuffer::Lost;
     engine::Log::Info("render: the window no longer keeps its last frame; it is drawn whole");
   }
