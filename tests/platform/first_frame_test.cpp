@@ -72,13 +72,7 @@ TEST(FirstFrame, TheLoadingScreenIsPreparedAheadAndDrawnAsIfDrawnAtOnce) {
     EXPECT_EQ(plain.target.images().loads(), decoded);
     images.StoreDecoded();
 
-    int differing = 0;
-    for (int y = 0; y < 960; ++y)
-      for (int x = 0; x < 540; ++x) {
-        const platform::OffscreenTarget::Pixel a = plain.target.At(x, y), b = ahead.target.At(x, y);
-        differing += a.r != b.r || a.g != b.g || a.b != b.b;
-      }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(plain.target, ahead.target), 0);
   }
   std::error_code ec;
   std::filesystem::remove_all(store, ec);
@@ -105,13 +99,7 @@ TEST(FirstFrame, TheFrameDrawnAheadIsWhatThePainterDrawsAndFillsTheWindow) {
   EXPECT_FALSE(ahead.Show(other.renderer(), 300, 200));
   ASSERT_TRUE(ahead.Show(window.renderer(), 540, 960));
   window.Flush();
-  int differing = 0;
-  for (int y = 0; y < 960; ++y)
-    for (int x = 0; x < 540; ++x) {
-      const platform::OffscreenTarget::Pixel a = painted.At(x, y), b = window.At(x, y);
-      differing += a.r != b.r || a.g != b.g || a.b != b.b;
-    }
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(painted, window), 0);
   EXPECT_EQ(other.At(150, 100).a, 0) << "a target of another size got a frame";
   ui::TextMeasurer::SetCurrent(nullptr);
 }

@@ -32,6 +32,15 @@ inline std::ostream& operator<<(std::ostream& os, const OffscreenTarget::Pixel& 
 }
 }  // namespace platform
 
+// Pixels whose colour differs between two targets (alpha aside); -1 when their sizes differ.
+inline int DifferingPixels(const platform::OffscreenTarget& a, const platform::OffscreenTarget& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return -1;
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) n += !Near(a.At(x, y), b.At(x, y), 0);
+  return n;
+}
+
 // Whether a frame repainted in parts (`kept`, w x h pixels row by row) is the same frame drawn
 // whole. A picture drawn scaled samples a texel apart where a repaint cut it, so a thin seam
 // along a hard edge may differ; what was left stale (text, a coin, a panel) is a patch, and a

@@ -351,10 +351,7 @@ TEST(RendererStandIn, AGrowingPictureMakesNoTextureUntilItRests) {
     EXPECT_GT(grown.images().texturesMade(), made) << "its own once it rests";
 
     for (float s : {100.0f, 200.0f, 200.0f}) frame(jumped, s);
-    int differing = 0;
-    for (int y = 0; y < 256; ++y)
-      for (int x = 0; x < 256; ++x) differing += !Near(grown.At(x, y), jumped.At(x, y), 0);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingPixels(grown, jumped), 0);
   }
 }
 

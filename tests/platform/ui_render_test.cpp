@@ -389,10 +389,7 @@ TEST_F(UiRenderTest, IdleStepsMakeHiddenPicturesTexturesSoTheirFirstShowingMakes
   // And it shows what a screen that made nothing ahead shows.
   SoftwareTarget fresh{540, 960};
   fresh.Paint(engine.scenes());
-  int differing = 0;
-  for (int y = 0; y < 960; ++y)
-    for (int x = 0; x < 540; ++x) differing += !Near(target.At(x, y), fresh.At(x, y), 0);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(DifferingPixels(target, fresh), 0);
   EXPECT_GT(fresh.images().texturesMade(), 4) << "the fresh screen made them as it drew";
   EXPECT_GT(target.Count(40, 310, 190, 410, {255, 0, 0, 255}), 1000) << "the plain picture";
 
