@@ -5,9 +5,9 @@
 #
 # Runs the game (main screen once the splash screen has gone, nobody touching it) and
 # bench_render_bare_window (an empty 540 x 960 window presented 60 times a second) one after the
-# other, with SDL's software renderer and with its default one, and prints each one's CPU share over SECONDS after a warm-up, their
-# ratio, and how long after its start each presented its first frame. Starts Xvfb when no
-# display is set.
+# other, with SDL's software renderer and with its default one, and prints each one's CPU share
+# over SECONDS after a warm-up, their ratio, and how long after its start each presented its
+# first frame. Starts Xvfb when no display is set.
 set -euo pipefail
 build=${1:-build}
 seconds=${2:-10}
