@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "game/interface/UIManager.h"
 #include "game/scenes/Scenes.h"
+#include "ui/ImageCopies.h"
 #include "ui/RectTransform.h"
 
 namespace {
@@ -43,28 +44,38 @@ void BM_EffectsFrame(benchmark::State& state) {
     if (kare % kTextPeriod == 0)
       for (int i = 0; i < 20; ++i) ekran->EfektOlustur(1234.5 * (i + 1));
   };
-  // On screen: copies kept hidden for later coins are not counted.
+  // On screen: tap texts, and coins whether objects of their own or copies drawn by one.
   auto effects = [&] {
     size_t n = 0;
     if (auto* katman = ekran->canvasParent.get())
-      for (auto& c : katman->gameObject().children()) n += c->activeSelf() ? 1 : 0;
+      for (auto& c : katman->gameObject().children()) {
+        if (!c->activeSelf()) continue;
+        if (auto* kopyalar = c->GetComponent<ui::ImageCopies>()) {
+          for (auto& k : kopyalar->copies) n += k.shown ? 1 : 0;
+        } else {
+          ++n;
+        }
+      }
     return n;
   };
+  auto objects = [&] {
+    auto* katman = ekran->canvasParent.get();
+    return katman ? katman->gameObject().childCount() : 0;
+  };
   // One untimed round counts what is on screen, so the timed ones only run frames.
-  size_t busyPeak = 0, quietPeak = 0;
+  size_t busyPeak = 0, quietPeak = 0, busyObjects = 0;
   for (int kare = 0; kare < kBlock; ++kare) {
     trigger(kare);
     engine.Step(kDt);
     busyPeak = std::max(busyPeak, effects());
+    busyObjects = std::max(busyObjects, objects());
   }
   for (int kare = 0; kare < kDrain; ++kare) engine.Step(kDt);
   for (int kare = 0; kare < kBlock; ++kare) {
     engine.Step(kDt);
     quietPeak = std::max(quietPeak, effects());
   }
-  size_t hidden = 0;
-  if (auto* katman = ekran->canvasParent.get())
-    hidden = katman->gameObject().childCount() - quietPeak;
+  const size_t quietObjects = objects();
   double busySeconds = 0, quietSeconds = 0;
   for (auto _ : state) {
     double t0 = bench::ProcessCpuSeconds();
@@ -86,7 +97,9 @@ void BM_EffectsFrame(benchmark::State& state) {
   state.counters["ratio"] = quietSeconds > 0 ? busySeconds / quietSeconds : 0;
   state.counters["effects_peak"] = static_cast<double>(busyPeak);
   state.counters["baseline_effects_peak"] = static_cast<double>(quietPeak);  // 0: truly quiet
-  state.counters["hidden_copies"] = static_cast<double>(hidden);             // kept for later coins
+  // Objects on the effect layer: the tap texts and what draws the coins.
+  state.counters["layer_objects_peak"] = static_cast<double>(busyObjects);
+  state.counters["baseline_layer_objects"] = static_cast<double>(quietObjects);
 }
 // The time column is a whole round; the counters are per frame.
 BENCHMARK(BM_EffectsFrame)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
+#include "ui/ImageCopies.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/RawImage.h"
@@ -260,6 +261,18 @@ struct Builder {
     q.vertexCount = uint8_t(n);
   }
 
+  // The image once per shown copy, each placed in the parent's space as the element would be.
+  void EmitCopies(const Image& img, const RectTransform& rt, const ImageCopies& copies,
+                  const Affine2& pm, const Rect& pr, float alpha, const ClipRect& clip) {
+    for (const ImageCopies::Copy& copy : copies.copies) {
+      if (!copy.shown) continue;
+      Affine2 local;
+      Rect r;
+      rt.ResolveCopy(pr, copy.anchoredPosition, copy.zDegrees, copy.scale, local, r);
+      EmitImage(img, pm * local, r, alpha, clip);
+    }
+  }
+
   void EmitRaw(const RawImage& img, const Affine2& m, const Rect& r, float alpha,
                const ClipRect& clip) {
     if (OutOfSight(m, r, clip)) return;
@@ -399,6 +412,7 @@ struct Builder {
     // cheaper than a chain of failing dynamic_casts on every object of every frame.
     const RectTransform* rt = nullptr;
     const InputField* field = nullptr;
+    const ImageCopies* copies = nullptr;
     bool hasGraphic = false, hasMask = false;
     for (auto& comp : o.components()) {
       engine::Component* c = comp.get();
@@ -415,6 +429,8 @@ struct Builder {
         hasMask = true;
       } else if (t == typeid(InputField)) {
         if (static_cast<const InputField*>(c)->focused()) field = static_cast<const InputField*>(c);
+      } else if (t == typeid(ImageCopies)) {
+        copies = static_cast<const ImageCopies*>(c);
       }
     }
     shown = shown && o.activeSelf() && alpha > 0;
@@ -449,6 +465,8 @@ struct Builder {
               for (auto& ahead : label.LabelsAhead())
                 if (MayLayOut(*ahead, r)) EmitLabel(*ahead, m, r, alpha, clip);
           }
+        } else if (t == typeid(Image) && copies && rt && !root) {
+          EmitCopies(*static_cast<Image*>(c), *rt, *copies, pm, pr, alpha, clip);
         } else if (t == typeid(Image)) {
           EmitImage(*static_cast<Image*>(c), m, r, alpha, clip);
           if (hidden == Hidden::Pictures) EmitOtherPictures(o, *static_cast<Image*>(c), m, r, clip);

@@ -52,13 +52,18 @@ Vec3 RectTransform::localEulerAngles() const {
 }
 
 void RectTransform::Resolve(const Rect& parent, Affine2& local, Rect& r) const {
+  ResolveCopy(parent, anchoredPosition, euler_.z, {localScale.x, localScale.y}, local, r);
+}
+
+void RectTransform::ResolveCopy(const Rect& parent, Vec2 at, float zDegrees, Vec2 scale,
+                                Affine2& local, Rect& r) const {
   AnchorSpan s = SpanIn(parent, anchorMin, anchorMax);
   Vec2 span = s.maxPt - s.minPt;
   Vec2 sz = span + sizeDelta;
   Vec2 ref{s.minPt.x + span.x * pivot.x, s.minPt.y + span.y * pivot.y};
-  Vec2 pos = ref + anchoredPosition;
+  Vec2 pos = ref + at;
   r = {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
-  local = Affine2::TRS(pos, euler_.z, {localScale.x, localScale.y});
+  local = Affine2::TRS(pos, zDegrees, scale);
 }
 
 void RectTransform::SpaceOf(const GameObject* obj, Affine2& toWorld, Rect& r) {

@@ -82,6 +82,10 @@ class RectTransform final : public engine::Component {
   // How this element sits in a parent whose own rectangle (relative to its pivot) is
   // parentRect: the local map to parent space and the element's rectangle.
   void Resolve(const engine::Rect& parentRect, Affine2& local, engine::Rect& rect) const;
+  // The same for a copy of the element that stands elsewhere: at anchoredPosition, turned by
+  // zDegrees and scaled by scale instead of its own.
+  void ResolveCopy(const engine::Rect& parentRect, engine::Vec2 anchoredPosition, float zDegrees,
+                   engine::Vec2 scale, Affine2& local, engine::Rect& rect) const;
   // The space that children of obj live in: its map to canvas space and its rectangle.
   static void SpaceOf(const engine::GameObject* obj, Affine2& toWorld, engine::Rect& rect);
   // One step of a walk down the tree: the space of obj given its parent's space (canvasRoot

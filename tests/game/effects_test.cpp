@@ -19,6 +19,7 @@
 #include "game/scenes/EffectTemplates.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
+#include "ui/ImageCopies.h"
 #include "ui/Label.h"
 #include "ui/RectTransform.h"
 
@@ -122,6 +123,17 @@ struct Effects : ::testing::Test {
     std::vector<GameObject*> out;
     for (auto& c : katman->gameObject().children())
       if (!c->destroyed() && c->name() == ad) out.push_back(c.get());
+    return out;
+  }
+
+  // The coins drawn as copies of one picture, in drawing order.
+  std::vector<ui::ImageCopies::Copy> CizilenAltinlar() const {
+    std::vector<ui::ImageCopies::Copy> out;
+    for (auto& c : katman->gameObject().children())
+      if (!c->destroyed() && c->activeSelf())
+        if (auto* kopyalar = c->GetComponent<ui::ImageCopies>())
+          for (const auto& k : kopyalar->copies)
+            if (k.shown) out.push_back(k);
     return out;
   }
 
@@ -432,10 +444,7 @@ TEST_F(Effects, ShowersAndCoinsDrawInTheOrderTheyWereStarted) {
   EXPECT_EQ(okunan, r.cekilisler.size()) << "no draw left unexplained";
 
   // On screen in the order they were made, each at the place, turn and size of its own draws.
-  std::vector<ui::RectTransform*> ekrandakiler;
-  for (auto& c : katman->gameObject().children())
-    if (!c->destroyed() && c->activeSelf())
-      ekrandakiler.push_back(c->GetComponent<ui::RectTransform>());
+  const std::vector<ui::ImageCopies::Copy> ekrandakiler = CizilenAltinlar();
   std::vector<const Beklenen*> canlilar;
   for (const Beklenen& a : altinlar)
     if (!a.bitti) canlilar.push_back(&a);
@@ -448,96 +457,110 @@ TEST_F(Effects, ShowersAndCoinsDrawInTheOrderTheyWereStarted) {
     const float kalan = 1 - a.gecen / a.sure;
     const float p = Clamp01(1 - kalan * kalan * kalan);
     const Vec2 yer = p >= 1 ? a.hedef : a.bas + (a.hedef - a.bas) * p;
-    EXPECT_NEAR(ekrandakiler[i]->anchoredPosition.x, yer.x, 1e-2);
-    EXPECT_NEAR(ekrandakiler[i]->anchoredPosition.y, yer.y, 1e-2);
-    const float fark = std::remainder(ekrandakiler[i]->localEulerAngles().z - a.aci, 360.0f);
+    EXPECT_NEAR(ekrandakiler[i].anchoredPosition.x, yer.x, 1e-2);
+    EXPECT_NEAR(ekrandakiler[i].anchoredPosition.y, yer.y, 1e-2);
+    const float fark = std::remainder(ekrandakiler[i].zDegrees - a.aci, 360.0f);
     EXPECT_NEAR(fark, 0, 1e-2);
     const float t = std::max(a.kuculme, 0.0f);
     const float boyut = a.kuculme < 0 ? 1
                                       : (1 + 0.2f * std::sin(t * 4 * std::numbers::pi_v<float>)) *
                                             (1 - Clamp01(t * 4));
-    EXPECT_NEAR(ekrandakiler[i]->localScale.x, boyut, 1e-4);
+    EXPECT_NEAR(ekrandakiler[i].scale.x, boyut, 1e-4);
+    EXPECT_NEAR(ekrandakiler[i].scale.y, boyut, 1e-4);
   }
 }
 
-// A coin that flies a kept copy starts exactly as one that made a fresh copy, and is drawn over
-// what came before it.
+// The game's coins are copies of one picture drawn by a copy of the template on the layer. Once
+// its coins have ended, that copy draws the coins of a later shower: moved over what came on
+// the layer meanwhile, and each coin starting exactly as the coin of a fresh copy does.
 TEST_F(Effects, AReusedCoinStartsLikeAFreshCopyAndComesLast) {
   Kur();
   struct Durum {
-    Vec2 konum, boyutFarki;
+    Vec2 konum;
+    float aci = 0;
+    Vec2 olcek;
+  };
+  struct Gorunus {
+    Vec2 boyutFarki;
     Vec3 aci, olcek;
     Color renk;
     std::string resim;
-    bool etkin;
   };
-  auto EnYeni = [&]() -> GameObject* {
-    auto& c = katman->gameObject().children();
-    return c.empty() ? nullptr : c.back().get();
+  auto Grup = [&]() -> GameObject* {
+    for (auto& c : katman->gameObject().children())
+      if (c->GetComponent<ui::ImageCopies>()) return c.get();
+    return nullptr;
   };
-  auto Oku = [](GameObject& o) {
-    auto* rt = o.GetComponent<ui::RectTransform>();
-    auto* resim = o.GetComponent<ui::Image>();
-    return Durum{rt->anchoredPosition,
-                 rt->sizeDelta,
-                 rt->localEulerAngles(),
-                 rt->localScale,
-                 resim ? resim->color() : Color{},
-                 resim ? resim->sprite : "",
-                 o.activeSelf()};
+  auto Ilk = [&]() {
+    auto altinlar = CizilenAltinlar();
+    EXPECT_FALSE(altinlar.empty());
+    if (altinlar.empty()) return Durum{};
+    return Durum{altinlar[0].anchoredPosition, altinlar[0].zDegrees, altinlar[0].scale};
   };
   auto Ayni = [](const Durum& a, const Durum& b) {
     EXPECT_EQ(a.konum, b.konum);
-    EXPECT_EQ(a.boyutFarki, b.boyutFarki);
     EXPECT_EQ(a.aci, b.aci);
     EXPECT_EQ(a.olcek, b.olcek);
-    EXPECT_EQ(a.renk, b.renk);
-    EXPECT_EQ(a.resim, b.resim);
-    EXPECT_EQ(a.etkin, b.etkin);
+  };
+  auto Bak = [](GameObject& o) {
+    auto* rt = o.GetComponent<ui::RectTransform>();
+    auto* resim = o.GetComponent<ui::Image>();
+    return Gorunus{rt->sizeDelta, rt->localEulerAngles(), rt->localScale,
+                   resim ? resim->color() : Color{}, resim ? resim->sprite : ""};
   };
 
   engine.SetRandom(std::make_unique<SeededRandom>(5));
   ekran->JackpotEfektiniTetikleDisaridan();
-  ASSERT_NE(EnYeni(), nullptr);
-  const Durum taze = Oku(*EnYeni());
-  const Durum tazeSonra = (engine.Step(1.0f / 60), Oku(*katman->gameObject().children()[0]));
+  GameObject* grup = Grup();
+  ASSERT_NE(grup, nullptr) << "the coin is drawn by a copy of the template";
+  EXPECT_EQ(katman->gameObject().childCount(), 1u);
+  const Durum taze = Ilk();
+  const Gorunus gorunus = Bak(*grup);
+  const Durum tazeSonra = (engine.Step(1.0f / 60), Ilk());
   Calistir(2.5);
-  std::vector<GameObject*> saklananlar;
-  for (auto& c : katman->gameObject().children()) {
-    EXPECT_FALSE(c->activeSelf()) << "nothing of the shower is left on screen";
-    saklananlar.push_back(c.get());
-  }
-  ASSERT_EQ(saklananlar.size(), 40u);
+  EXPECT_TRUE(CizilenAltinlar().empty()) << "nothing of the shower is left on screen";
+  ASSERT_EQ(katman->gameObject().childCount(), 1u) << "one copy drew the 40 coins";
 
   // The same draws again, after a tap text that the coin must cover.
   engine.SetRandom(std::make_unique<SeededRandom>(5));
   ekran->EfektOlustur(1);
   ekran->JackpotEfektiniTetikleDisaridan();
-  GameObject* tekrar = EnYeni();
-  ASSERT_NE(tekrar, nullptr);
-  EXPECT_NE(std::find(saklananlar.begin(), saklananlar.end(), tekrar), saklananlar.end())
-      << "a kept copy flies again";
-  EXPECT_EQ(katman->gameObject().childCount(), 41u) << "no new copy besides the tap text";
-  Ayni(Oku(*tekrar), taze);
+  EXPECT_EQ(katman->gameObject().childCount(), 2u) << "no new copy besides the tap text";
+  ASSERT_EQ(Grup(), grup) << "the same copy draws again";
+  EXPECT_EQ(katman->gameObject().children().back().get(), grup) << "over the tap text";
+  EXPECT_EQ(CizilenAltinlar().size(), 1u);
+  Ayni(Ilk(), taze);
   engine.Step(1.0f / 60);
-  Ayni(Oku(*tekrar), tazeSonra);
+  Ayni(Ilk(), tazeSonra);
+  const Gorunus simdi = Bak(*grup);
+  EXPECT_EQ(simdi.boyutFarki, gorunus.boyutFarki);
+  EXPECT_EQ(simdi.aci, gorunus.aci);
+  EXPECT_EQ(simdi.olcek, gorunus.olcek);
+  EXPECT_EQ(simdi.renk, gorunus.renk);
+  EXPECT_EQ(simdi.resim, gorunus.resim);
+
+  // A shower started after a tap text while coins are still flying puts its coins over it too.
+  ekran->EfektOlustur(2);
+  ekran->JackpotEfektiniTetikleDisaridan();
+  ASSERT_EQ(katman->gameObject().childCount(), 4u);
+  GameObject* sonraki = katman->gameObject().children().back().get();
+  ASSERT_NE(sonraki->GetComponent<ui::ImageCopies>(), nullptr);
+  EXPECT_NE(sonraki, grup);
+  EXPECT_EQ(sonraki->GetComponent<ui::ImageCopies>()->copies.size(), 1u);
 }
 
-// Replacing the scene in the middle of showers takes every coin with it, flying or kept, and the
-// next scene's showers start from nothing.
+// Replacing the scene in the middle of showers takes every coin with it, and the next scene's
+// showers start from nothing.
 TEST_F(Effects, ASceneReplacedMidShowerLeavesNoCoin) {
   Kur();
   ekran->JackpotEfektiniTetikleDisaridan();
   Calistir(1.0);
-  ekran->JackpotEfektiniTetikleDisaridan();  // flying some of the first shower's kept copies
+  ekran->JackpotEfektiniTetikleDisaridan();  // while some of the first shower's coins fly
   Calistir(0.4);
   std::vector<Ref<GameObject>> eskiler;
-  bool saklanan = false, ucan = false;
-  for (auto& c : katman->gameObject().children()) {
-    eskiler.push_back(c->ref());
-    (c->activeSelf() ? ucan : saklanan) = true;
-  }
-  ASSERT_TRUE(saklanan && ucan);
+  for (auto& c : katman->gameObject().children()) eskiler.push_back(c->ref());
+  ASSERT_FALSE(eskiler.empty());
+  ASSERT_FALSE(CizilenAltinlar().empty());
 
   Kur();
   for (auto& e : eskiler) EXPECT_FALSE(e);
@@ -545,9 +568,11 @@ TEST_F(Effects, ASceneReplacedMidShowerLeavesNoCoin) {
   Calistir(1.5);
   EXPECT_EQ(katman->gameObject().childCount(), 0u) << "nothing of the old showers comes back";
   ekran->JackpotEfektiniTetikleDisaridan();
-  Calistir(2.5);
-  EXPECT_EQ(katman->gameObject().childCount(), 40u);
-  for (auto& c : katman->gameObject().children()) EXPECT_FALSE(c->activeSelf());
+  Calistir(0.5);
+  EXPECT_GT(CizilenAltinlar().size(), 20u);
+  Calistir(2.0);
+  EXPECT_EQ(katman->gameObject().childCount(), 1u);
+  EXPECT_TRUE(CizilenAltinlar().empty());
 }
 
 TEST_F(Effects, TapsShowTheCreditedAmountAndTheLevelsOfOneFrameStartOneShower) {
