@@ -6,8 +6,9 @@
 //
 //   bench_render_first_frame [--runs N] [--game PATH] [--bare PATH]
 //
-// PATHs default to the programs next to this one; the game runs on a new, empty save folder
-// that the first (uncounted) launch creates, as on a player's later starts.
+// PATHs default to the programs next to this one. Two lines per renderer: "later start", on a
+// save folder that the first (uncounted) launch creates, as on a player's later starts; and
+// "new install", each launch on a new, empty save folder, as on a player's very first start.
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,7 +90,11 @@ int main(int argc, char** argv) {
     std::perror("mkdtemp");
     return 1;
   }
-  const std::vector<std::string> gameArgs = {game, "--data-dir", folder};
+  const std::string later = std::string(folder) + "/later";
+  std::filesystem::create_directories(later);
+  auto gameArgs = [&](const std::string& dataDir) {
+    return std::vector<std::string>{game, "--data-dir", dataDir};
+  };
   const std::vector<std::string> bareArgs = {bare, "--seconds", "30"};
   const std::vector<std::string> report = {"ZENTARA_REPORT_FIRST_FRAME=1"};
   int failures = 0;
@@ -107,25 +112,33 @@ int main(int argc, char** argv) {
   for (const Config& config : configs) {
     std::vector<std::string> env = report;
     env.insert(env.end(), config.env.begin(), config.env.end());
-    // The first launches warm the file cache and create the save; they are not counted.
-    FirstFrame(gameArgs, env);
+    // The first launches warm the file cache and create the later starts' save; they are not
+    // counted.
+    FirstFrame(gameArgs(later), env);
     FirstFrame(bareArgs, env);
-    std::vector<double> g, b;
+    std::vector<double> g, n, b;
+    int fresh = 0;
     for (int r = 0; r < runs; ++r) {
-      if (auto t = FirstFrame(gameArgs, env)) g.push_back(*t);
+      if (auto t = FirstFrame(gameArgs(later), env)) g.push_back(*t);
+      if (auto t = FirstFrame(bareArgs, env)) b.push_back(*t);
+      const std::string empty = std::string(folder) + "/new" + std::to_string(fresh++);
+      if (auto t = FirstFrame(gameArgs(empty), env)) n.push_back(*t);
+      std::filesystem::remove_all(empty);
       if (auto t = FirstFrame(bareArgs, env)) b.push_back(*t);
     }
-    if (g.empty() || b.empty()) {
-      std::printf("%-12s first frame: no figure (see above)\n", config.name);
-      ++failures;
-      continue;
+    for (const auto& [what, times] : {std::pair{"later start", &g}, std::pair{"new install", &n}}) {
+      if (times->empty() || b.empty()) {
+        std::printf("%-12s %-11s first frame: no figure (see above)\n", config.name, what);
+        ++failures;
+        continue;
+      }
+      double gm = Median(*times), bm = Median(b);
+      std::printf(
+          "%-12s %-11s first frame, median of %zu: game %.3f s (min %.3f)  bare window %.3f s "
+          "(min %.3f)  ratio %.2f\n",
+          config.name, what, times->size(), gm, *std::min_element(times->begin(), times->end()), bm,
+          *std::min_element(b.begin(), b.end()), gm / bm);
     }
-    double gm = Median(g), bm = Median(b);
-    std::printf(
-        "%-12s first frame after start, median of %zu: game %.3f s (min %.3f)  bare window "
-        "%.3f s (min %.3f)  ratio %.2f\n",
-        config.name, g.size(), gm, *std::min_element(g.begin(), g.end()), bm,
-        *std::min_element(b.begin(), b.end()), gm / bm);
     std::fflush(stdout);
   }
   std::filesystem::remove_all(folder);

@@ -24,4 +24,12 @@ std::string AssetFile(std::string_view name) {
   return std::string(ZENTARA_ASSET_DIR) + "/" + std::string(name);
 }
 
+std::string BuiltAssetDirectory(std::string_view kind) {
+  char* base = SDL_GetBasePath();
+  if (!base) return {};
+  std::string dir = std::string(base) + "assets/" + std::string(kind);
+  SDL_free(base);
+  return dir;
+}
+
 }  // namespace platform

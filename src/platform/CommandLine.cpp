@@ -67,6 +67,10 @@ ParseResult CommandLine::Parse(const std::vector<std::string_view>& args) {
       auto v = value();
       if (!v || v->empty()) return fail("--settings needs a file");
       o.settingsFile = std::string(*v);
+    } else if (name == "--bake-pictures") {
+      auto v = value();
+      if (!v || v->empty()) return fail("--bake-pictures needs a folder");
+      o.bakePictures = std::string(*v);
     } else {
       return fail("unknown argument '" + std::string(arg) + "'");
     }
@@ -95,6 +99,9 @@ std::string CommandLine::Usage(std::string_view program) {
          "  --culture NAME     culture for numbers and dates, e.g. tr-TR or en-US\n"
          "                     (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --settings FILE    game settings file (default: assets/settings.json)\n"
+         "  --bake-pictures DIR\n"
+         "                     rasterize the first frame's pictures into DIR for the game to\n"
+         "                     ship (the build does it), then quit\n"
          "  --help             show this help\n";
 }
 

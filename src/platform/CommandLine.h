@@ -18,6 +18,9 @@ struct LaunchOptions {
   std::string culture;
   // Game settings file; empty means the one shipped with the game.
   std::string settingsFile;
+  // Folder to file the first frame's pictures in, rasterized, for the game to ship; the game
+  // then quits without opening a window.
+  std::string bakePictures;
   bool help = false;
 };
 

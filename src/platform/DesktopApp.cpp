@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <stdlib.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -97,6 +98,7 @@ int DesktopApp::Run(const LaunchOptions& options) {
   headless_ = options.headless;
   // SDL's own handlers would replace ours (installed by main) and only post a quit event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!options.bakePictures.empty()) return BakePictures(options);
 
   std::string dataDir = ResolveDataDir(options);
   if (dataDir.empty()) {
@@ -171,6 +173,39 @@ int DesktopApp::Run(const LaunchOptions& options) {
   return ok ? 0 : 1;
 }
 
+int DesktopApp::BakePictures(const LaunchOptions& options) {
+  headless_ = false;
+  bakeInto_ = options.bakePictures;
+  std::error_code ec;
+  std::filesystem::create_directories(bakeInto_, ec);
+  if (!std::filesystem::is_directory(bakeInto_, ec)) {
+    engine::Log::Error("zentara: cannot create the folder " + bakeInto_);
+    return 1;
+  }
+  std::string save = (std::filesystem::temp_directory_path(ec) / "zentara-bake-XXXXXX").string();
+  if (ec || !mkdtemp(save.data())) {
+    engine::Log::Error("zentara: no folder for a save to bake with");
+    return 1;
+  }
+  bool ok;
+  {
+    engine::Engine engine;
+    ok = PrepareGame(engine, options, save);
+    if (ok) {
+      StepFirstFrame(engine);
+      images_->StoreDecoded();
+    }
+    engine.scenes().UnloadAll();
+    engine::RewardedAdService::SetCurrent(nullptr);
+    engine.SetAudio(nullptr);
+    audio_ = nullptr;
+    // The store finishes writing as the pictures go.
+    Shutdown();
+  }
+  std::filesystem::remove_all(save, ec);
+  return ok ? 0 : 1;
+}
+
 bool DesktopApp::PrepareGame(engine::Engine& engine, const LaunchOptions& options,
                              const std::string& dataDir) {
   engine::GameSettings::SetCurrent(engine::GameSettings::FromFile(
@@ -179,8 +214,9 @@ bool DesktopApp::PrepareGame(engine::Engine& engine, const LaunchOptions& option
       DesktopRewardedAdService::Options::FromSettings(engine::GameSettings::Current()),
       HouseAdPresenter()));
   // A player's every run has its own luck; a headless run keeps the engine's fixed seed, so
-  // with its fixed frame time it repeats exactly.
-  if (!headless_) engine.SetRandom(std::make_unique<engine::SeededRandom>(std::random_device{}()));
+  // with its fixed frame time it repeats exactly, and so does a bake.
+  if (!headless_ && bakeInto_.empty())
+    engine.SetRandom(std::make_unique<engine::SeededRandom>(std::random_device{}()));
   engine.SetCulture(options.culture.empty() ? engine::Culture::FromEnvironment()
                                             : engine::Culture::FromName(options.culture));
   engine.SetPrefs(std::make_unique<engine::PreferenceStore>(dataDir + "/prefs.db"));
@@ -235,8 +271,12 @@ bool DesktopApp::PrepareScreen(engine::Engine& engine, const std::string& dataDi
   }
   IMG_Init(IMG_INIT_PNG);
   images_ = std::make_unique<ImageCache>(nullptr, ImageCache::DefaultDirectory());
-  // A later start reads the first frame's pictures rasterized instead of rasterizing them.
-  images_->SetStore(std::make_unique<RasterStore>(dataDir + "/pictures"));
+  // The first frame's pictures are read rasterized instead of being rasterized: as shipped, or
+  // as a former start filed them.
+  images_->SetStore(
+      bakeInto_.empty()
+          ? std::make_unique<RasterStore>(dataDir + "/pictures", BuiltAssetDirectory("rasterized"))
+          : std::make_unique<RasterStore>(bakeInto_));
   texts_ = std::make_unique<TextCache>(nullptr);
   measurer_ = std::make_unique<TtfTextMeasurer>(*texts_);
   if (texts_->ok()) ui::TextMeasurer::SetCurrent(measurer_.get());

@@ -46,6 +46,10 @@ class DesktopApp {
   static std::string ResolveDataDir(const LaunchOptions& options);
 
  private:
+  // A first start without a window, on a save folder of its own that goes afterwards, whose
+  // picture store is options.bakePictures: the first frame's pictures are filed there as any
+  // start files them for the next.
+  int BakePictures(const LaunchOptions& options);
   // Settings, the store, the notifications and the first scene, loaded; with a window to come,
   // the fonts, picture cache, input and sound output (not open yet) too. False on failure.
   bool PrepareGame(engine::Engine& engine, const LaunchOptions& options,
@@ -69,6 +73,7 @@ class DesktopApp {
 
   SaveFolderLock folderLock_;
   bool headless_ = false;
+  std::string bakeInto_;    // BakePictures' folder
   bool presented_ = false;  // a frame reached the window
   bool sdlStarted_ = false;
   std::unique_ptr<Window> window_;

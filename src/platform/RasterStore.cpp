@@ -15,7 +15,7 @@ namespace {
 
 constexpr char kMagic[4] = {'Z', 'R', 'S', 'T'};
 // Changes whenever what is filed or how a picture is rasterized for a size changes.
-constexpr uint32_t kFormat = 1;
+constexpr uint32_t kFormat = 2;
 constexpr const char* kSuffix = ".raster";
 
 struct Header {
@@ -23,6 +23,7 @@ struct Header {
   uint32_t format;
   uint64_t key;
   uint32_t width, height;
+  uint64_t sum;  // of the pixels, row by row (Sum)
 };
 
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -33,9 +34,26 @@ uint64_t Mix(uint64_t h, uint64_t v) {
   return h;
 }
 
+// Goes on over one row of pixels: a few multiplies per eight bytes, so checking a whole screen
+// costs a fraction of reading it.
+uint64_t Sum(uint64_t h, const Uint8* row, size_t bytes) {
+  size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    uint64_t v;
+    std::memcpy(&v, row + i, 8);
+    h = (h ^ v) * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 29;
+  }
+  for (; i < bytes; ++i) h = (h ^ row[i]) * 0x100000001B3ULL;
+  return h;
+}
+
+constexpr uint64_t kSumSeed = 0x6A09E667F3BCC908ULL;
+
 }  // namespace
 
-RasterStore::RasterStore(std::string directory) : directory_(std::move(directory)) {}
+RasterStore::RasterStore(std::string directory, std::string shipped)
+    : directory_(std::move(directory)), shipped_(std::move(shipped)) {}
 
 RasterStore::~RasterStore() {
   Wait();
@@ -66,8 +84,13 @@ std::string RasterStore::PathOf(const std::string& name) const {
 }
 
 SDL_Surface* RasterStore::Load(const std::string& name, uint64_t key, int width, int height) const {
+  if (!shipped_.empty())
+    if (SDL_Surface* s = LoadFile(shipped_ + "/" + FileOf(name), key, width, height)) return s;
+  return LoadFile(PathOf(name), key, width, height);
+}
+
+SDL_Surface* RasterStore::LoadFile(const std::string& path, uint64_t key, int width, int height) {
   // Plain stdio: SDL would note a missing file as an error of this worker thread, kept for good.
-  const std::string path = PathOf(name);
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return nullptr;
   SDL_Surface* out = nullptr;
@@ -81,10 +104,13 @@ SDL_Surface* RasterStore::Load(const std::string& name, uint64_t key, int width,
     out = SDL_CreateRGBSurfaceWithFormat(0, int(h.width), int(h.height), 32,
                                          SDL_PIXELFORMAT_ARGB8888);
     bool read = out != nullptr;
-    for (int y = 0; read && y < out->h; ++y)
-      read = std::fread(static_cast<Uint8*>(out->pixels) + ptrdiff_t(y) * out->pitch,
-                        size_t(out->w) * 4, 1, f) == 1;
-    if (!read && out) {
+    uint64_t sum = kSumSeed;
+    for (int y = 0; read && y < out->h; ++y) {
+      Uint8* row = static_cast<Uint8*>(out->pixels) + ptrdiff_t(y) * out->pitch;
+      read = std::fread(row, size_t(out->w) * 4, 1, f) == 1;
+      sum = Sum(sum, row, size_t(out->w) * 4);
+    }
+    if ((!read || sum != h.sum) && out) {
       SDL_FreeSurface(out);
       out = nullptr;
     }
@@ -123,6 +149,10 @@ void RasterStore::Write(const std::vector<Item>& items,
     h.key = item.key;
     h.width = uint32_t(s->w);
     h.height = uint32_t(s->h);
+    h.sum = kSumSeed;
+    for (int y = 0; y < s->h; ++y)
+      h.sum = Sum(h.sum, static_cast<const Uint8*>(s->pixels) + ptrdiff_t(y) * s->pitch,
+                  size_t(s->w) * 4);
     bool written = std::fwrite(&h, sizeof h, 1, f) == 1;
     for (int y = 0; written && y < s->h; ++y)
       written = std::fwrite(static_cast<const Uint8*>(s->pixels) + ptrdiff_t(y) * s->pitch,

@@ -13,10 +13,12 @@ namespace platform {
 // Rasterized pictures kept on disk between runs, so that a later start reads the pictures of its
 // first frame instead of rasterizing them again. One file per picture holds one rasterization and
 // the key of what it was made from (the picture file's bytes, the size asked for, SDL_image's
-// version); a file with another key, of the wrong length or unreadable reads as absent.
+// version) and a checksum of its pixels; a file with another key, of the wrong length, whose
+// pixels do not add up or unreadable reads as absent. A second folder, `shipped`, holds the
+// rasterizations the game came with: only read, and looked in first.
 class RasterStore {
  public:
-  explicit RasterStore(std::string directory);
+  explicit RasterStore(std::string directory, std::string shipped = {});
   // Waits for a write under way.
   ~RasterStore();
   RasterStore(const RasterStore&) = delete;
@@ -42,9 +44,11 @@ class RasterStore {
  private:
   static std::string FileOf(const std::string& name);
   std::string PathOf(const std::string& name) const;
+  static SDL_Surface* LoadFile(const std::string& path, uint64_t key, int width, int height);
   void Write(const std::vector<Item>& items, const std::vector<std::string>& keep) const;
 
   std::string directory_;
+  std::string shipped_;
   std::thread writer_;
 };
 

@@ -35,6 +35,12 @@ LaunchOptions WithSettings(std::string file) {
   return o;
 }
 
+LaunchOptions Baking(std::string folder) {
+  LaunchOptions o;
+  o.bakePictures = std::move(folder);
+  return o;
+}
+
 Case Bad(std::vector<std::string_view> args, std::string error) {
   return {std::move(args), {}, std::move(error)};
 }
@@ -54,6 +60,7 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
       {{"--help"}, Options(false, std::nullopt, "", "", true), ""},
       {{"-h"}, Options(false, std::nullopt, "", "", true), ""},
       {{"--settings", "/s/game.json"}, WithSettings("/s/game.json"), ""},
+      {{"--bake-pictures=build/r"}, Baking("build/r"), ""},
       Bad({"--quit-after"}, "--quit-after needs"),
       Bad({"--quit-after", "abc"}, "not 'abc'"),
       Bad({"--quit-after", "2s"}, "not '2s'"),
@@ -65,6 +72,7 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
       Bad({"--data-dir="}, "--data-dir needs a folder"),
       Bad({"--culture"}, "--culture needs"),
       Bad({"--settings"}, "--settings needs a file"),
+      Bad({"--bake-pictures"}, "--bake-pictures needs a folder"),
       Bad({"--headless=yes"}, "--headless takes no value"),
       Bad({"--fullscreen"}, "unknown argument '--fullscreen'"),
       Bad({"--headless", "extra"}, "unknown argument 'extra'"),
@@ -86,13 +94,14 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_EQ(r.options.culture, c.expected.culture);
     EXPECT_EQ(r.options.help, c.expected.help);
     EXPECT_EQ(r.options.settingsFile, c.expected.settingsFile);
+    EXPECT_EQ(r.options.bakePictures, c.expected.bakePictures);
   }
 }
 
 TEST(CommandLine, UsageNamesEveryFlag) {
   std::string usage = CommandLine::Usage("zentara");
-  for (const char* flag :
-       {"--headless", "--quit-after", "--data-dir", "--culture", "--settings", "--help"})
+  for (const char* flag : {"--headless", "--quit-after", "--data-dir", "--culture", "--settings",
+                           "--bake-pictures", "--help"})
     EXPECT_NE(usage.find(flag), std::string::npos) << flag;
 }
 
