@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,19 +32,23 @@ void StepFirstScene(engine::Engine& engine, int width, int height) {
 }
 
 // The loading screen's first frame as the game prepares it while its window opens: its pictures
-// decode ahead (or are read from the store a former start filled), those done become textures
-// while the others still decode, and the frame then only draws. Each picture is decoded once, at
-// the size it is drawn, and the frame shows the same pixels as one drawn with no preparation.
+// decode ahead (or are read rasterized: from the store a former start filled, or as the game
+// baked them to ship), those done become textures while the others still decode, and the frame
+// then only draws. Each picture is decoded once, at the size it is drawn, and the frame shows the
+// same pixels as one drawn with no preparation, whichever way its pictures came.
 TEST(FirstFrame, TheLoadingScreenIsPreparedAheadAndDrawnAsIfDrawnAtOnce) {
-  std::string store = (std::filesystem::temp_directory_path() / "zentara-first-XXXXXX").string();
-  ASSERT_NE(mkdtemp(store.data()), nullptr);
+  std::string root = (std::filesystem::temp_directory_path() / "zentara-first-XXXXXX").string();
+  ASSERT_NE(mkdtemp(root.data()), nullptr);
+  const std::string store = root + "/store", baked = root + "/baked", empty = root + "/empty";
+  // The game's own bake, as the build runs it.
+  ASSERT_EQ(std::system(("'" ZENTARA_EXE "' --bake-pictures '" + baked + "'").c_str()), 0);
   struct Run {
     engine::Engine engine;
     platform::OffscreenTarget target{540, 960, platform::ImageCache::DefaultDirectory()};
     platform::TtfTextMeasurer measurer{target.texts()};
-    Run(bool ahead, const std::string& store) {
+    Run(bool ahead, std::unique_ptr<platform::RasterStore> store) {
       ui::TextMeasurer::SetCurrent(&measurer);
-      if (!store.empty()) target.images().SetStore(std::make_unique<platform::RasterStore>(store));
+      if (store) target.images().SetStore(std::move(store));
       StepFirstScene(engine, target.width(), target.height());
       if (ahead) {
         target.painter().PrepareShown(engine.scenes(), target.width(), target.height());
@@ -53,19 +58,28 @@ TEST(FirstFrame, TheLoadingScreenIsPreparedAheadAndDrawnAsIfDrawnAtOnce) {
     }
     ~Run() { ui::TextMeasurer::SetCurrent(nullptr); }
   };
-  Run plain(false, "");
+  Run plain(false, nullptr);
   plain.target.Paint(plain.engine.scenes());
 
-  // The first start fills the store, the second reads it.
-  for (int start = 0; start < 2; ++start) {
-    SCOPED_TRACE(start == 0 ? "rasterized" : "read from the store");
-    Run ahead(true, store);
+  // The first start fills the store, the second reads it; a new install has only what was baked.
+  struct Start {
+    const char* what;
+    std::string folder, shipped;
+    bool read;
+  } starts[] = {
+      {"rasterized", store, "", false},
+      {"read from the store", store, "", true},
+      {"read as baked", empty, baked, true},
+  };
+  for (const Start& start : starts) {
+    SCOPED_TRACE(start.what);
+    Run ahead(true, std::make_unique<platform::RasterStore>(start.folder, start.shipped));
     platform::ImageCache& images = ahead.target.images();
     const int decoded = images.loads();
     const int64_t textures = images.texturesMade();
     EXPECT_GT(decoded, 0);
     EXPECT_EQ(images.loadsDecodedAhead(), decoded) << "every picture decoded on a worker";
-    EXPECT_EQ(images.loadsFromStore(), start == 0 ? 0 : decoded);
+    EXPECT_EQ(images.loadsFromStore(), start.read ? decoded : 0);
     ahead.target.Paint(ahead.engine.scenes());
     EXPECT_EQ(images.loads(), decoded) << "a picture decoded again, or one missed ahead";
     EXPECT_EQ(images.texturesMade(), textures) << "the frame made textures it could have had";
@@ -75,7 +89,8 @@ TEST(FirstFrame, TheLoadingScreenIsPreparedAheadAndDrawnAsIfDrawnAtOnce) {
     EXPECT_EQ(DifferingPixels(plain.target, ahead.target), 0);
   }
   std::error_code ec;
-  std::filesystem::remove_all(store, ec);
+  EXPECT_FALSE(std::filesystem::exists(empty, ec)) << "a start read all it needed: nothing filed";
+  std::filesystem::remove_all(root, ec);
 }
 
 // Drawn before the window exists, the first frame holds the pixels the window's own painter

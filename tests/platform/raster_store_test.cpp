@@ -37,12 +37,14 @@ class PictureStore : public testing::Test {
 
   std::string images() const { return (root_ / "images").string(); }
   std::string store() const { return (root_ / "store").string(); }
-  std::set<std::string> Stored() const {
+  std::string shipped() const { return (root_ / "shipped").string(); }
+  static std::set<std::string> Files(const std::string& folder) {
     std::set<std::string> names;
     std::error_code ec;
-    for (const auto& f : fs::directory_iterator(store(), ec)) names.insert(f.path().filename());
+    for (const auto& f : fs::directory_iterator(folder, ec)) names.insert(f.path().filename());
     return names;
   }
+  std::set<std::string> Stored() const { return Files(store()); }
 
   // One start: the pictures drawn at these sizes, then filed; returns their pixels, row by row.
   struct Drawn {
@@ -53,11 +55,13 @@ class PictureStore : public testing::Test {
     int loads = 0, fromStore = 0;
     std::vector<std::vector<uint8_t>> pixels;
   };
-  Start Run(const std::vector<Drawn>& drawn, bool ahead = false) {
+  // `withShipped`: the game came with the rasterizations in shipped().
+  Start Run(const std::vector<Drawn>& drawn, bool ahead = false, bool withShipped = false) {
     Start out;
     SoftwareTarget target(16, 16, images());
     platform::ImageCache& cache = target.images();
-    cache.SetStore(std::make_unique<platform::RasterStore>(store()));
+    cache.SetStore(
+        std::make_unique<platform::RasterStore>(store(), withShipped ? shipped() : std::string()));
     if (ahead) {
       std::vector<platform::ImageCache::Wanted> wanted;
       for (const Drawn& d : drawn) wanted.push_back({d.name, d.width, d.height});
@@ -78,6 +82,16 @@ class PictureStore : public testing::Test {
     out.loads = cache.loads();
     out.fromStore = cache.loadsFromStore();
     return out;  // the cache goes with the target, once its store has written
+  }
+
+  // Flips the bits of one byte among the pixels, past the header.
+  static void Damage(const std::string& file) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    const auto at = static_cast<std::streamoff>(fs::file_size(file) / 2);
+    f.seekg(at);
+    const char c = static_cast<char>(f.get());
+    f.seekp(at);
+    f.put(static_cast<char>(~c));
   }
 
   fs::path root_;
@@ -129,6 +143,9 @@ TEST_F(PictureStore, AnythingButTheSamePictureAndSizeIsRasterizedAgain) {
          f.put('\x5A');
        },
        {"tall", 62, 109}},
+      {"a pixel damaged",
+       [](const std::string&, const std::string& file) { Damage(file); },
+       {"tall", 62, 109}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,6 +184,33 @@ TEST_F(PictureStore, ItKeepsTheLastStartsPicturesOnly) {
 
   EXPECT_EQ(Run({{"tall", 62, 109}, {"checker", 96, 72}}).fromStore, 2);
   EXPECT_EQ(Stored(), (std::set<std::string>{"tall.raster", "checker.raster"}));
+}
+
+// What the game was shipped with is read first and never written: a start on a new install reads
+// it and files nothing; a shipped file that is damaged is left alone and rasterized again, as if
+// it were not there, and that rasterization is filed in the store as usual.
+TEST_F(PictureStore, ShippedRasterizationsAreReadButNeverWritten) {
+  const std::vector<Drawn> drawn = {{"tall", 62, 109}, {"checker", 96, 72}};
+  const Start rasterized = Run(drawn);
+  fs::rename(store(), shipped());
+  const auto shippedFiles = Files(shipped());
+  ASSERT_EQ(shippedFiles, (std::set<std::string>{"tall.raster", "checker.raster"}));
+
+  const Start fresh = Run(drawn, true, true);
+  EXPECT_EQ(fresh.fromStore, 2);
+  EXPECT_EQ(fresh.pixels, rasterized.pixels);
+  EXPECT_TRUE(Stored().empty()) << "a shipped picture copied into the store";
+
+  Damage(shipped() + "/tall.raster");
+  const auto damagedAt = fs::last_write_time(shipped() + "/tall.raster");
+  const Start damaged = Run(drawn, true, true);
+  EXPECT_EQ(damaged.loads, 2);
+  EXPECT_EQ(damaged.fromStore, 1);
+  EXPECT_EQ(damaged.pixels, rasterized.pixels);
+  EXPECT_EQ(Stored(), (std::set<std::string>{"tall.raster"}));
+  EXPECT_EQ(Files(shipped()), shippedFiles);
+  EXPECT_EQ(fs::last_write_time(shipped() + "/tall.raster"), damagedAt);
+  EXPECT_EQ(Run(drawn, false, true).fromStore, 2) << "the store's own file read next time";
 }
 
 }  // namespace
