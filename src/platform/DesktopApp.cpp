@@ -256,11 +256,11 @@ void DesktopApp::StepFirstFrame(engine::Engine& engine) {
       const ui::DrawTextRun& run = list.runs[label.firstRun + i];
       runs.push_back({std::string(run.text), run.pixelSize, run.bold});
     }
+  // The texts of the frames that follow are rasterized while the pictures decode: they become
+  // textures when those are drawn.
+  for (const Run& run : runs) texts_->Prepare(run.text, run.pixelSize, run.bold);
   ahead_ = std::make_unique<AheadFrame>();
   if (!ahead_->Paint(engine.scenes(), *images_, kWindowWidth, kWindowHeight)) ahead_.reset();
-  // The texts of the frames that follow are rasterized here meanwhile: they become textures
-  // when those are drawn.
-  for (const Run& run : runs) texts_->Prepare(run.text, run.pixelSize, run.bold);
 }
 
 bool DesktopApp::PrepareScreen(engine::Engine& engine, const std::string& dataDir) {

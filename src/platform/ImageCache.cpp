@@ -556,8 +556,13 @@ ImageCache::Decoded ImageCache::Decode(const std::string& name, int width, int h
     raw = IMG_Load(pngPath.c_str());
   }
   if (!raw) return d;
-  d.cover = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
+  // What the store read is ARGB8888 already: a screenful of pixels is not copied again.
+  if (raw->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    d.cover = raw;
+  } else {
+    d.cover = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+  }
   if (!d.cover) return d;
   SDL_SetSurfaceBlendMode(d.cover, SDL_BLENDMODE_NONE);
   if (width > 0 && height > 0) {
