@@ -2,9 +2,14 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "platform/FramePainter.h"
 #include "platform/ImageCache.h"
+#include "platform/Renderer.h"
 #include "platform/TextCache.h"
+#include "ui/Canvas.h"
+#include "ui/DrawList.h"
 
 namespace platform {
 
@@ -22,9 +27,19 @@ bool AheadFrame::Paint(engine::SceneManager& scenes, ImageCache& images, int wid
     {
       TextCache texts(software);
       images.SetRenderer(software);
-      FramePainter painter(software, images, texts);
-      painted = texts.ok() && painter.Paint(scenes, width, height);
-      SDL_RenderFlush(software);
+      // Drawn once, straight into the pixels: none of the painter's kept frame and layers, made
+      // for the frames that follow, which would only be made and copied through here.
+      std::vector<ui::Canvas*> canvases;
+      ui::Canvas::Collect(scenes, canvases);
+      ui::DrawList list;
+      for (ui::Canvas* canvas : canvases) ui::BuildDrawList(*canvas, width, height, list);
+      painted = texts.ok();
+      if (painted) {
+        Renderer renderer(software, images, texts);
+        renderer.Clear(FramePainter::kBackground);
+        renderer.Draw(list);
+        SDL_RenderFlush(software);
+      }
       images.SetRenderer(nullptr);
     }
     SDL_DestroyRenderer(software);
