@@ -6,7 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
 #include <string>
+#include <system_error>
 
 #include "engine/Log.h"
 
@@ -19,6 +23,26 @@ constexpr int64_t kEvictAfterFrames = 600;
 // start again.
 constexpr size_t kMaxOpenFonts = 48;
 constexpr int kMaxPixelSize = 512;
+
+// A font file's bytes, read once for all the caches of the process that use it at the same
+// time; null when it cannot be read. Opened from a file, a font is read through stdio with a
+// seek before every read: a system call or two for every glyph.
+std::shared_ptr<const std::vector<char>> FontBytes(const std::string& path) {
+  static std::mutex mutex;
+  static std::map<std::string, std::weak_ptr<const std::vector<char>>> read;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (auto held = read[path].lock()) return held;
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size == 0 || size > (1u << 30)) return nullptr;
+  std::vector<char> bytes(size);
+  std::ifstream in(path, std::ios::binary);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return nullptr;
+  auto held = std::make_shared<const std::vector<char>>(std::move(bytes));
+  read[path] = held;
+  return held;
+}
+
 }  // namespace
 
 TextCache::TextCache(SDL_Renderer* renderer, std::string regularFont, std::string boldFont)
@@ -59,7 +83,13 @@ TTF_Font* TextCache::Font(int pixelSize, bool bold) {
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     fonts_.clear();
   }
-  TTF_Font* font = TTF_OpenFont(fontPath_[bold ? 1 : 0].c_str(), pixelSize);
+  const int face = bold ? 1 : 0;
+  if (!fontBytes_[face]) fontBytes_[face] = FontBytes(fontPath_[face]);
+  const auto& bytes = fontBytes_[face];
+  SDL_RWops* memory =
+      bytes ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())) : nullptr;
+  TTF_Font* font = memory ? TTF_OpenFontRW(memory, 1, pixelSize)
+                          : TTF_OpenFont(fontPath_[face].c_str(), pixelSize);
   if (!font) {
     engine::Log::Error("text: cannot open " + fontPath_[bold ? 1 : 0] + ": " + TTF_GetError());
     return nullptr;

@@ -100,6 +100,8 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   std::string fontPath_[2];
+  // The font files' bytes, read once (FontBytes) and shared by the fonts opened from them.
+  std::shared_ptr<const std::vector<char>> fontBytes_[2];
   bool ok_ = false;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::unordered_map<uint64_t, LabelEntry> labels_;
