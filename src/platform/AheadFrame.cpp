@@ -19,7 +19,9 @@ AheadFrame::~AheadFrame() {
 
 bool AheadFrame::Paint(engine::SceneManager& scenes, ImageCache& images, int width, int height) {
   if (pixels_) SDL_FreeSurface(pixels_);
-  pixels_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  // Without alpha, as a window's pixels are: shown on a software window, the frame is a straight
+  // copy rather than one converting every pixel.
+  pixels_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
   if (!pixels_) return false;
   SDL_Renderer* software = SDL_CreateSoftwareRenderer(pixels_);
   bool painted = false;
