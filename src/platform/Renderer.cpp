@@ -73,6 +73,11 @@ int Round(float v) {
   return static_cast<int>(std::lround(std::clamp(v, -1e7f, 1e7f)));
 }
 
+// A size to 1/256 of a pixel: what float noise in the corners it was worked out from leaves.
+float Steady(float v) {
+  return std::round(v * 256.f) / 256.f;
+}
+
 // floor(a / b) for b > 0.
 int FloorDiv(int a, int b) {
   return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -401,8 +406,11 @@ bool Renderer::CopyGeometry(const Upright& u, int& width, int& height, int& orig
     width = Round(ox + wf) - originX;
     height = Round(oy + hf) - originY;
   } else {
-    width = Round(wf);
-    height = Round(hf);
+    // A repeat's size is a scale, the same wherever it is drawn: one on a half pixel would
+    // round either way with the float noise of where it is (a backdrop sliding in with its
+    // panel), and get a texture of each size.
+    width = Round(Steady(wf));
+    height = Round(Steady(hf));
   }
   return width >= 1 && height >= 1 && width <= ImageCache::kMaxEdge &&
          height <= ImageCache::kMaxEdge;

@@ -277,6 +277,7 @@ struct Builder {
                const ClipRect& clip) {
     if (OutOfSight(m, r, clip)) return;
     Color c = Mul(img.color(), img.tint(), alpha);
+    if (everything) c.a = 1;
     if (c.a <= 0) return;
     DrawQuad& q = NewQuad(m, r, clip);
     q.texture = img.texture;
@@ -470,12 +471,12 @@ struct Builder {
         } else if (t == typeid(Image)) {
           EmitImage(*static_cast<Image*>(c), m, r, alpha, clip);
           if (hidden == Hidden::Pictures) EmitOtherPictures(o, *static_cast<Image*>(c), m, r, clip);
+        } else if (t == typeid(RawImage)) {
+          EmitRaw(*static_cast<RawImage*>(c), m, r, alpha, clip);
         } else if (everything || picturesOnly) {
           continue;
         } else if (t == typeid(Label))
           EmitLabelInSight(*static_cast<Label*>(c), m, r, alpha, clip, true);
-        else if (t == typeid(RawImage))
-          EmitRaw(*static_cast<RawImage*>(c), m, r, alpha, clip);
       }
     }
     // Nothing under a mask that keeps nothing of the window could be seen.

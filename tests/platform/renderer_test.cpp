@@ -377,6 +377,24 @@ TEST(RendererStandIn, APictureSlidingAPixelWiderMakesNoTexture) {
   EXPECT_EQ(target.images().texturesMade(), made);
 }
 
+// A backdrop repeating every 49.5 pixels keeps one texture wherever it slides: where it is drawn
+// shifts its corners by float noise, and a repeat on the half pixel must not round either way.
+TEST(RendererStandIn, ARepeatOnAHalfPixelKeepsOneTextureWhereverItIs) {
+  SoftwareTarget target(256, 256);
+  ui::DrawList list;
+  auto frame = [&](float y) {
+    list.Clear();
+    ui::DrawQuad q = Box(0, y, 99, y + 99, {1, 1, 1, 1}, "bands");
+    for (auto& v : q.vertices) v.uv = {v.uv.x * 2 + 0.25f, v.uv.y * 2};
+    Add(list, q);
+    target.Render(list);
+  };
+  frame(0);
+  const int64_t made = target.images().texturesMade();
+  for (int i = 1; i <= 40; ++i) frame(0.37f * static_cast<float>(i) + 100.0f / 3);
+  EXPECT_EQ(target.images().texturesMade(), made);
+}
+
 // Repaints limited to each box draw there exactly what a whole frame draws, and nothing outside
 // it: what lets the painter repaint only what changed.
 // With `under`, the commands before it are first composed into a picture of their own, and each

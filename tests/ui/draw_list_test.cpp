@@ -439,6 +439,12 @@ TEST_F(Drawing, ShownPicturesAreTheFramesPicturesWithoutItsLabels) {
   auto& panel = Picture(root(), "panel", {0, 0}, {600, 600});
   panel.gameObject().AddComponent<ui::CanvasGroup>().alpha = 0.5f;
   Picture(panel.gameObject(), "icon", {-100, 50});
+  // A scrolling backdrop is a picture too.
+  auto& backdrop = Element(panel.gameObject(), "backdrop", {0, 0}, {500, 500})
+                       .gameObject()
+                       .AddComponent<ui::RawImage>();
+  backdrop.texture = "backdrop";
+  backdrop.uvRect = {0.3f, 0, 1.04f, 1};
   Element(panel.gameObject(), "caption", {0, -200}, {400, 60})
       .gameObject()
       .AddComponent<ui::Label>()
@@ -448,12 +454,12 @@ TEST_F(Drawing, ShownPicturesAreTheFramesPicturesWithoutItsLabels) {
   Picture(masked, "row", {0, 40}, {300, 100});
   Picture(root(), "closed").gameObject().SetActive(false);
   Build(540, 960);
-  ASSERT_EQ(Order(), (std::vector<std::string>{"panel", "icon", "YATIRIMLAR", "row"}));
+  ASSERT_EQ(Order(), (std::vector<std::string>{"panel", "icon", "backdrop", "YATIRIMLAR", "row"}));
   const std::vector<ui::DrawQuad> drawn = list.quads;
 
   list.Clear();
   ui::BuildShownPictures(*canvas, 540, 960, list);
-  EXPECT_EQ(Order(), (std::vector<std::string>{"panel", "icon", "row"}));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"panel", "icon", "backdrop", "row"}));
   EXPECT_TRUE(list.labels.empty());
   ASSERT_EQ(list.quads.size(), drawn.size());
   for (size_t i = 0; i < drawn.size(); ++i) {
@@ -477,11 +483,15 @@ TEST_F(Drawing, HiddenPicturesIncludeThoseAnImageMayShowInstead) {
   buy.gameObject().AddComponent<ui::Button>().disabledSprite = "button_disabled";
   auto& icon = Picture(panel, "inv_0", {0, 200});
   icon.overrideSprite = "inv_locked";
+  auto& backdrop =
+      Element(panel, "backdrop", {0, 0}, {500, 500}).gameObject().AddComponent<ui::RawImage>();
+  backdrop.texture = "borsa_arkaplan";
+  backdrop.SetColor({1, 1, 1, 0});  // faded out: prepared all the same
   list.Clear();
   ui::BuildHiddenPictures(*canvas, 1080, 1920, list);
-  EXPECT_EQ(Order(),
-            (std::vector<std::string>{"button_gold", "button_disabled", "inv_locked", "inv_0"}));
+  EXPECT_EQ(Order(), (std::vector<std::string>{"button_gold", "button_disabled", "inv_locked",
+                                               "inv_0", "borsa_arkaplan"}));
   // The same place and size: decoded for where they would be drawn.
-  ASSERT_EQ(list.quads.size(), 4u);
+  ASSERT_EQ(list.quads.size(), 5u);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(list.quads[0].corners[k], list.quads[1].corners[k]);
 }
