@@ -8,24 +8,32 @@
 
 #include "engine/Engine.h"
 #include "engine/Random.h"
+#include "engine/RandomDraws.h"
 
 namespace {
 
 constexpr int kDraws = 4096;  // per turn, so the clock is read seldom
+
+// Summed in a register, so no memory stands between one draw and the next.
+template <class Draw>
+float Sum(Draw& draw) {
+  float s = 0;
+  for (int i = 0; i < kDraws; ++i) s += draw();
+  return s;
+}
 
 // Alternates blocks of the game's draws and the standard ones; counters are ns per draw.
 template <class Game, class Standard>
 void RunDraws(benchmark::State& state, Game&& game, Standard&& standard) {
   using Clock = std::chrono::steady_clock;
   double gameNs = 0, standardNs = 0;
-  float sink = 0;
   for (auto _ : state) {
     auto t0 = Clock::now();
-    for (int i = 0; i < kDraws; ++i) sink += game();
+    float sum = Sum(game);
     auto t1 = Clock::now();
-    for (int i = 0; i < kDraws; ++i) sink += standard();
+    sum += Sum(standard);
     auto t2 = Clock::now();
-    benchmark::DoNotOptimize(sink);
+    benchmark::DoNotOptimize(sum);
     gameNs += std::chrono::duration<double, std::nano>(t1 - t0).count();
     standardNs += std::chrono::duration<double, std::nano>(t2 - t1).count();
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
@@ -44,6 +52,17 @@ void BM_TurnDraw(benchmark::State& state) {
   std::mt19937_64 g(42);
   RunDraws(
       state, [] { return engine::Random::Range(-500.f, 500.f); },
+      [&] { return std::uniform_real_distribution<float>(-500.f, 500.f)(g); });
+}
+
+// The same draws in a run, as a frame of coins makes them: the source looked up once.
+void BM_TurnDrawInRun(benchmark::State& state) {
+  engine::Engine engine;
+  engine.SetRandom(std::make_unique<engine::SeededRandom>(42));
+  engine::RandomDraws draws;
+  std::mt19937_64 g(42);
+  RunDraws(
+      state, [&] { return draws.Range(-500.f, 500.f); },
       [&] { return std::uniform_real_distribution<float>(-500.f, 500.f)(g); });
 }
 
@@ -72,6 +91,7 @@ void BM_UnitCircleDraw(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TurnDraw)->UseManualTime();
+BENCHMARK(BM_TurnDrawInRun)->UseManualTime();
 BENCHMARK(BM_IntDraw)->UseManualTime();
 BENCHMARK(BM_UnitCircleDraw)->UseManualTime();
 

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include <random>
 
 #include "engine/Engine.h"
 #include "engine/MersenneTwister64.h"
+#include "engine/RandomDraws.h"
+#include "engine/UniformDraw.h"
 
 using namespace engine;
 
@@ -121,9 +124,17 @@ bool SameBits(T a, T b) {
 TEST(Random, EveryDrawKindGivesTheStandardNumbersBitForBit) {
   struct FloatCase {
     float min, max;
-  } floats[] = {{-500.f, 500.f}, {0.5f, 0.9f},  {0.f, 100.f},        {0.88f, 1.15f},
-                {1.15f, 0.88f},  {-0.f, 0.f},   {7.f, 7.f},          {-3.4e38f, 3.4e38f},
-                {1e-30f, 2e-30f}, {-1e-45f, 1e-45f}, {-16777216.f, 16777216.f}};
+  } floats[] = {{-500.f, 500.f},
+                {0.5f, 0.9f},
+                {0.f, 100.f},
+                {0.88f, 1.15f},
+                {1.15f, 0.88f},
+                {-0.f, 0.f},
+                {7.f, 7.f},
+                {-3.4e38f, 3.4e38f},
+                {1e-30f, 2e-30f},
+                {-1e-45f, 1e-45f},
+                {-16777216.f, 16777216.f}};
   struct IntCase {
     int min, max;
   } ints[] = {{0, 100},
@@ -158,5 +169,98 @@ TEST(Random, EveryDrawKindGivesTheStandardNumbersBitForBit) {
       Vec2 p = ours.InsideUnitCircle(), q = standard.InsideUnitCircle();
       ASSERT_TRUE(SameBits(p.x, q.x) && SameBits(p.y, q.y)) << "circle run " << i;
     }
+  }
+}
+
+namespace {
+
+// Hands out the given numbers in turn, so a draw can be fed the rare ones: those the multiply
+// must draw again for, and those that round up to 1 as a float.
+struct ScriptedBits {
+  using result_type = uint64_t;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return ~result_type{0}; }
+  std::vector<uint64_t> bits;
+  size_t next = 0;
+  result_type operator()() { return bits[next++ % bits.size()]; }
+};
+
+}  // namespace
+
+TEST(Random, TheDrawsMatchTheStandardOnesOnRareNumbers) {
+  const uint64_t kTop = ~uint64_t{0};
+  std::vector<uint64_t> rare = {0,
+                                1,
+                                2,
+                                3,
+                                (1ULL << 24) - 1,
+                                1ULL << 24,
+                                (1ULL << 24) + 1,
+                                (1ULL << 25) + 1,
+                                (1ULL << 39) + 1,
+                                (1ULL << 40) - 1,
+                                (1ULL << 40) + 3,
+                                (1ULL << 63) - 1,
+                                1ULL << 63,
+                                (1ULL << 63) + 1,
+                                (1ULL << 63) + (1ULL << 39),
+                                (1ULL << 63) + (1ULL << 39) + 1,
+                                kTop - (1ULL << 39),
+                                kTop - (1ULL << 39) + 1,
+                                kTop - (1ULL << 40),
+                                kTop - 1,
+                                kTop};
+  // Numbers whose product with the float steps' count leaves a low word under 2^64 mod that
+  // count (2^16), which a standard draw throws away for another; 2^16 itself is kept.
+  const uint64_t steps = (1ULL << 24) + 1;
+  uint64_t inverse = steps;  // of the odd count, mod 2^64: each step doubles the right bits
+  for (int i = 0; i < 5; ++i) inverse *= 2 - steps * inverse;
+  for (uint64_t low : {1ULL, 2ULL, 0xFFFFULL, 0x10000ULL}) rare.push_back(low * inverse);
+  for (size_t start = 0; start < rare.size(); ++start) {
+    SCOPED_TRACE(start);
+    ScriptedBits a{rare, start}, b{rare, start};
+    std::uniform_real_distribution<float> circle(-1.f, 1.f);
+    for (size_t i = 0; i < rare.size(); ++i) {
+      ASSERT_TRUE(SameBits(UniformDraw::Canonical(a), std::generate_canonical<float, 24>(b)));
+      ASSERT_TRUE(SameBits(UniformDraw::Canonical(a) * 2.f + -1.f, circle(b)));
+      ASSERT_EQ(UniformDraw::Below(a, (1ULL << 24) + 1),
+                std::uniform_int_distribution<uint32_t>(0, 1u << 24)(b));
+      ASSERT_EQ(UniformDraw::Range(a, 0, 3), std::uniform_int_distribution<int>(0, 2)(b));
+      ASSERT_EQ(UniformDraw::Range(a, -2147483647 - 1, 2147483647),
+                std::uniform_int_distribution<int>(-2147483647 - 1, 2147483646)(b));
+      ASSERT_EQ(a.next, b.next) << "both took as many numbers";
+    }
+  }
+}
+
+// A run of draws looked up once gives what engine::Random gives, from the seeded source and from
+// a test's own source alike.
+TEST(Random, ARunOfDrawsGivesWhatTheAccessPointGives) {
+  struct Counting : RandomSource {
+    int calls = 0;
+    float Range(float min, float) override { return ++calls, min; }
+    int Range(int, int max) override { return ++calls, max; }
+    Vec2 InsideUnitCircle() override { return ++calls, Vec2{0.5f, -0.5f}; }
+  };
+  Engine engine;
+  auto counting = std::make_unique<Counting>();
+  Counting& c = *counting;
+  engine.SetRandom(std::move(counting));
+  RandomDraws own;
+  EXPECT_EQ(own.Range(2.f, 3.f), 2.f);
+  EXPECT_EQ(own.Range(2, 9), 9);
+  EXPECT_EQ(own.InsideUnitCircle(), (Vec2{0.5f, -0.5f}));
+  EXPECT_EQ(c.calls, 3) << "a source of a test's own is called for every draw";
+
+  engine.SetRandom(std::make_unique<SeededRandom>(77));
+  SeededRandom same(77);
+  RandomDraws seeded;
+  for (int i = 0; i < 1000; ++i) {
+    ASSERT_TRUE(SameBits(seeded.Range(-500.f, 500.f), same.Range(-500.f, 500.f)));
+    ASSERT_TRUE(SameBits(Random::Range(0.5f, 0.9f), same.Range(0.5f, 0.9f)));
+    ASSERT_EQ(seeded.Range(0, 100), same.Range(0, 100));
+    Vec2 p = seeded.InsideUnitCircle(), q = same.InsideUnitCircle();
+    ASSERT_TRUE(SameBits(p.x, q.x) && SameBits(p.y, q.y));
+    ASSERT_EQ(Random::insideUnitCircle(), same.InsideUnitCircle());
   }
 }
