@@ -30,6 +30,8 @@ class AheadFrame {
   // Copies the frame over the whole of the renderer's target, false (nothing drawn) when it is
   // not of the target's size in pixels.
   bool Show(SDL_Renderer* renderer, int width, int height) const;
+  // The frame's pixels, RGB888; null when none were drawn.
+  SDL_Surface* pixels() const { return pixels_; }
 
  private:
   SDL_Surface* pixels_ = nullptr;

@@ -155,11 +155,20 @@ int DesktopApp::Run(const LaunchOptions& options) {
     }
     worker.join();
     if (failure) std::rethrow_exception(failure);
-    if (!opened) engine::Log::Error(windowError);
     ok = prepared && opened;
+    // A window whose renderer will draw into its own pixels takes the first frame before the
+    // renderer is made; the frame loop then goes on with the next.
+    bool shown = false;
+    if (ok && ahead_ && window_->ShowFirst(ahead_->pixels())) {
+      shown = true;
+      ahead_.reset();
+      FirstPresented();
+    }
+    ok = ok && MakeRenderer(windowError);
+    if (!windowError.empty()) engine::Log::Error(windowError);
     if (ok) {
       AttachWindow(engine);
-      ok = RunLoop(engine, options, true);
+      ok = RunLoop(engine, options, !shown);
     }
   }
   // A game that never showed its window has nothing to say goodbye to.
@@ -308,11 +317,17 @@ bool DesktopApp::OpenWindow(std::string& error) {
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_ = std::make_unique<Window>();
-  if (!window_->Open("Zentara", kWindowWidth, kWindowHeight)) {
+  if (!window_->Create("Zentara", kWindowWidth, kWindowHeight)) {
     error = "zentara: no window to show the game in";
     return false;
   }
   return true;
+}
+
+bool DesktopApp::MakeRenderer(std::string& error) {
+  if (window_->MakeRenderer()) return true;
+  error = "zentara: no window to show the game in";
+  return false;
 }
 
 void DesktopApp::AttachWindow(engine::Engine& engine) {
@@ -484,16 +499,7 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
     // The window appears with its first frame in it: no empty window before the screen.
     if (!presented_) window_->Show();
     SDL_RenderPresent(window_->renderer());
-    if (!presented_) {
-      // From now on, idle time prepares the panels and windows (RunLoop).
-      presented_ = true;
-      SetWindowIcon(images_->directory() + "/coin.svg");
-      // What the first frame shows, for the next start; written on a thread of its own.
-      images_->StoreDecoded();
-      // For the start-up measurement of scripts/idle_cpu.sh.
-      if (std::getenv("ZENTARA_REPORT_FIRST_FRAME"))
-        std::fprintf(stderr, "first frame %.3f s after start\n", SecondsSinceProcessStart());
-    }
+    if (!presented_) FirstPresented();
   }
   // The on-screen keyboard and IME only while a field waits for typing.
   bool wantText = events_->wantsTextInput();
@@ -503,6 +509,17 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
     else
       SDL_StopTextInput();
   }
+}
+
+void DesktopApp::FirstPresented() {
+  // From now on, idle time prepares the panels and windows (RunLoop).
+  presented_ = true;
+  SetWindowIcon(images_->directory() + "/coin.svg");
+  // What the first frame shows, for the next start; written on a thread of its own.
+  images_->StoreDecoded();
+  // For the start-up measurement of scripts/idle_cpu.sh.
+  if (std::getenv("ZENTARA_REPORT_FIRST_FRAME"))
+    std::fprintf(stderr, "first frame %.3f s after start\n", SecondsSinceProcessStart());
 }
 
 void DesktopApp::Shutdown() {

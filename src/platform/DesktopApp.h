@@ -57,8 +57,13 @@ class DesktopApp {
   bool PrepareScreen(engine::Engine& engine, const std::string& dataDir);
   // Runs the first frame's step and starts decoding its pictures, before there is a window.
   void StepFirstFrame(engine::Engine& engine);
-  // Starts SDL video and opens the window, touching nothing of the game; false with the reason.
+  // Starts SDL video and makes the window, touching nothing of the game; false with the reason.
   bool OpenWindow(std::string& error);
+  // The window's renderer, made once the first frame may have been shown without one (a window
+  // whose renderer draws into its own pixels shows it sooner so); false with the reason.
+  bool MakeRenderer(std::string& error);
+  // Once the first frame is on screen.
+  void FirstPresented();
   // Gives the caches, the painter and the sound the window, and the game the window's facts.
   void AttachWindow(engine::Engine& engine);
   // firstFrameStepped: the first frame's step already ran (StepFirstFrame). False when the

@@ -11,6 +11,10 @@ Window::~Window() {
 }
 
 bool Window::Open(const std::string& title, int width, int height) {
+  return Create(title, width, height) && MakeRenderer();
+}
+
+bool Window::Create(const std::string& title, int width, int height) {
   Close();
   window_ =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -20,7 +24,30 @@ bool Window::Open(const std::string& title, int width, int height) {
     return false;
   }
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  if (asked && SDL_strcasecmp(asked, "software") == 0) ShowSoftwareFramesDirectly();
+  if (asked && SDL_strcasecmp(asked, "software") == 0) {
+    ShowSoftwareFramesDirectly();
+    // Only X11's own window pixels: SDL would otherwise make them a texture of a renderer of
+    // its own, and the window could have no other.
+    const char* through = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    const char* video = SDL_GetCurrentVideoDriver();
+    direct_ = through && SDL_strcmp(through, "0") == 0 && video && SDL_strcmp(video, "x11") == 0;
+  }
+  return true;
+}
+
+bool Window::ShowFirst(SDL_Surface* frame) {
+  if (!window_ || renderer_ || !direct_ || !frame) return false;
+  SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+  if (!pixels || pixels->w != frame->w || pixels->h != frame->h) return false;
+  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+  if (SDL_BlitSurface(frame, nullptr, pixels, nullptr) != 0) return false;
+  SDL_ShowWindow(window_);
+  return SDL_UpdateWindowSurface(window_) == 0;
+}
+
+bool Window::MakeRenderer() {
+  if (!window_) return false;
+  if (renderer_) return true;
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   accelerated_ = renderer_ != nullptr;
   if (!renderer_) {
@@ -59,6 +86,7 @@ void Window::Close() {
   if (window_) SDL_DestroyWindow(window_);
   renderer_ = nullptr;
   window_ = nullptr;
+  direct_ = false;
 }
 
 void Window::PixelSize(int& width, int& height) const {

@@ -4,6 +4,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace platform {
 
@@ -18,8 +19,16 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // Needs SDL video initialised. False (and logged) when no window can be made. The window
-  // stays hidden until Show, so the player never sees it empty.
+  // stays hidden until Show (or ShowFirst), so the player never sees it empty. Open is Create
+  // and MakeRenderer.
   bool Open(const std::string& title, int width, int height);
+  bool Create(const std::string& title, int width, int height);
+  bool MakeRenderer();
+  // Before MakeRenderer: shows the window with `frame` in it when the renderer to come draws into
+  // the window's own pixels (SDL's software renderer shown straight through X11): one copy into
+  // them, with no texture made and drawn. False, nothing shown, when the renderer will be
+  // another one or the frame is not of the window's size in pixels.
+  bool ShowFirst(SDL_Surface* frame);
   void Show();
   void Close();
 
@@ -47,6 +56,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool accelerated_ = false;
+  bool direct_ = false;  // a software renderer will draw into the window's own pixels
   bool vsync_ = false;
   int vsyncRequested_ = -1;  // -1: not asked yet
 };

@@ -44,6 +44,27 @@ TEST_F(RealWindow, OpensOnTheLoadingScreenAndReachesTheGame) {
   EXPECT_EQ(*code, 0) << log();
 }
 
+// SDL's software renderer draws into the window's own pixels: the first frame goes there before
+// the renderer is made, and the renderer made afterwards draws every frame that follows.
+TEST_F(RealWindow, OnTheSoftwareRendererTheFirstFrameComesBeforeTheRendererAndTheGameFollows) {
+  game_->SetEnv("SDL_RENDER_DRIVER", "software");
+  game_->SetEnv("ZENTARA_REPORT_FIRST_FRAME", "1");
+  ASSERT_TRUE(game_->Launch(data())) << log();
+  EXPECT_TRUE(e2e::WaitUntil(
+      [&] { return log().find("zentara: scene Splash\n") != std::string::npos; }, 20))
+      << log();
+  ASSERT_TRUE(WaitForGameScreenShown()) << log();
+  const std::string said = log();
+  const size_t first = said.find("first frame ");
+  EXPECT_NE(first, std::string::npos) << said;
+  EXPECT_EQ(said.find("first frame ", first + 1), std::string::npos) << "a second first frame";
+  EXPECT_LT(first, said.find("zentara: scene Splash\n")) << said;
+  ASSERT_TRUE(game_->Close());
+  auto code = game_->WaitExit(15);
+  ASSERT_TRUE(code.has_value()) << log();
+  EXPECT_EQ(*code, 0) << log();
+}
+
 TEST_F(RealWindow, ResizedWindowKeepsRunningAndLetterboxes) {
   ASSERT_TRUE(game_->Launch(data())) << log();
   ASSERT_TRUE(game_->ResizeTo(900, 700));
