@@ -331,8 +331,6 @@ bool DesktopApp::MakeRenderer(std::string& error) {
 }
 
 void DesktopApp::AttachWindow(engine::Engine& engine) {
-  // Finding a sound device takes about a tenth of a second: it happens beside the first frames.
-  audio_->OpenInBackground();
   images_->SetRenderer(window_->renderer());
   texts_->SetRenderer(window_->renderer());
   painter_ = std::make_unique<FramePainter>(window_->renderer(), *images_, *texts_);
@@ -514,6 +512,9 @@ void DesktopApp::DrawFrame(engine::Engine& engine) {
 void DesktopApp::FirstPresented() {
   // From now on, idle time prepares the panels and windows (RunLoop).
   presented_ = true;
+  // Finding a sound device takes about a tenth of a second: it happens beside the frames that
+  // follow, out of the first one's way.
+  if (audio_) audio_->OpenInBackground();
   SetWindowIcon(images_->directory() + "/coin.svg");
   // What the first frame shows, for the next start; written on a thread of its own.
   images_->StoreDecoded();
