@@ -321,7 +321,9 @@ bool DesktopApp::OpenWindow(std::string& error) {
     error = "zentara: no window to show the game in";
     return false;
   }
-  return true;
+  // A window that takes the first frame into its own pixels gets its renderer after it; any
+  // other one now, while the worker still prepares the frame.
+  return window_->takesFirstFrame() || MakeRenderer(error);
 }
 
 bool DesktopApp::MakeRenderer(std::string& error) {

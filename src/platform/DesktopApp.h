@@ -57,10 +57,10 @@ class DesktopApp {
   bool PrepareScreen(engine::Engine& engine, const std::string& dataDir);
   // Runs the first frame's step and starts decoding its pictures, before there is a window.
   void StepFirstFrame(engine::Engine& engine);
-  // Starts SDL video and makes the window, touching nothing of the game; false with the reason.
+  // Starts SDL video and makes the window and its renderer, touching nothing of the game; false
+  // with the reason. A window that takes the first frame into its own pixels (Window::ShowFirst)
+  // gets no renderer yet: MakeRenderer, after that frame.
   bool OpenWindow(std::string& error);
-  // The window's renderer, made once the first frame may have been shown without one (a window
-  // whose renderer draws into its own pixels shows it sooner so); false with the reason.
   bool MakeRenderer(std::string& error);
   // Once the first frame is on screen.
   void FirstPresented();

@@ -36,7 +36,7 @@ bool Window::Create(const std::string& title, int width, int height) {
 }
 
 bool Window::ShowFirst(SDL_Surface* frame) {
-  if (!window_ || renderer_ || !direct_ || !frame) return false;
+  if (!takesFirstFrame() || !frame) return false;
   SDL_Surface* pixels = SDL_GetWindowSurface(window_);
   if (!pixels || pixels->w != frame->w || pixels->h != frame->h) return false;
   SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);

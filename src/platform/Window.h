@@ -29,6 +29,8 @@ class Window {
   // them, with no texture made and drawn. False, nothing shown, when the renderer will be
   // another one or the frame is not of the window's size in pixels.
   bool ShowFirst(SDL_Surface* frame);
+  // Whether ShowFirst can take a frame (made, without a renderer yet).
+  bool takesFirstFrame() const { return window_ && !renderer_ && direct_; }
   void Show();
   void Close();
 
