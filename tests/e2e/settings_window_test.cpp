@@ -104,7 +104,9 @@ TEST_F(SettingsWindow, ARedeemedCodeKeepsItsCashWhenTheGameIsKilledRightAfter) {
                                           at.promoInput.height);
   ASSERT_TRUE(typedBefore.has_value());
   ASSERT_TRUE(game_->XDoTool({"type", "--delay", "30", " mavizarf"}).has_value());
-  ASSERT_TRUE(game_->WaitUntilStill(at.promoInput, *typedBefore, 30)) << "nothing typed\n" << log();
+  // The caret blinks in the field, so its pixels hold only between blinks.
+  ASSERT_TRUE(game_->WaitUntilStill(at.promoInput, *typedBefore, 30, 0.1)) << "nothing typed\n"
+                                                                           << log();
   ASSERT_TRUE(Click(at.redeem));
   ASSERT_TRUE(e2e::WaitForStoredInt(db(), "Kod_MAVIZARF", 1, 30)) << "never redeemed\n" << log();
   game_->process().Signal(SIGKILL);

@@ -251,14 +251,23 @@ std::optional<std::vector<unsigned>> GameWindow::CaptureCanvas(float x, float y,
 }
 
 bool GameWindow::WaitUntilStill(const engine::Rect& box, const std::vector<unsigned>& before,
-                                double seconds) const {
-  auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+                                double seconds, double heldSeconds) const {
+  // A slow frame (a loaded machine, a sanitizer build) can leave a sliding panel unchanged
+  // between two looks, so the pixels must hold for a while, not just once.
+  using Clock = std::chrono::steady_clock;
+  const auto held = std::chrono::duration<double>(heldSeconds);
+  auto end = Clock::now() + std::chrono::duration<double>(seconds);
   auto last = CaptureCanvas(box.x, box.y, box.width, box.height);
-  while (std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  auto since = Clock::now();
+  while (Clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     auto now = CaptureCanvas(box.x, box.y, box.width, box.height);
-    if (now && last && *now == *last && *now != before) return true;
-    last = std::move(now);
+    if (!now || !last || *now != *last || *now == before) {
+      last = std::move(now);
+      since = Clock::now();
+    } else if (Clock::now() - since >= held) {
+      return true;
+    }
   }
   return false;
 }

@@ -63,9 +63,10 @@ class GameWindow {
   std::optional<std::vector<unsigned>> CaptureCanvas(float x, float y, float width,
                                                      float height) const;
   // Waits up to `seconds` until the pixels under a canvas rectangle differ from `before` and
-  // stay the same between two looks a moment apart: whatever slid there has stopped.
-  bool WaitUntilStill(const engine::Rect& box, const std::vector<unsigned>& before,
-                      double seconds) const;
+  // stay the same for `heldSeconds`: whatever slid there has stopped. Hold briefly only where
+  // something keeps blinking, such as a caret.
+  bool WaitUntilStill(const engine::Rect& box, const std::vector<unsigned>& before, double seconds,
+                      double heldSeconds = 0.6) const;
   // Presses the window's close button (WM_DELETE_WINDOW).
   bool Close();
   // Exit code once the game ended, or nullopt after `seconds`.
