@@ -14,9 +14,10 @@ namespace {
 
 constexpr int kDraws = 4096;  // per turn, so the clock is read seldom
 
-// Summed in a register, so no memory stands between one draw and the next.
+// Summed in a register, so no memory stands between one draw and the next: out of line, as
+// otherwise the sum shares a stack slot with the result kept across the clock's calls.
 template <class Draw>
-float Sum(Draw& draw) {
+[[gnu::noinline]] float Sum(Draw& draw) {
   float s = 0;
   for (int i = 0; i < kDraws; ++i) s += draw();
   return s;

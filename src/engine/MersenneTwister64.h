@@ -59,7 +59,9 @@ class MersenneTwister64 {
 
   // Each word takes the old word after it and a word kM on (wrapping to the new ones), so two
   // neighbours can be twisted at once except at the very end, where the next word is new.
-  void Refill() {
+  // Cold and kept out of line: a caller's loop then keeps its floats in registers, saving them
+  // only around this call, once every 312 draws.
+  [[gnu::cold, gnu::noinline]] void Refill() {
     size_t k = 0;
     for (; k < kN - kM; k += 2)
       Store(&x_[k], Twist(Load(&x_[k]), Load(&x_[k + 1]), Load(&x_[k + kM])));

@@ -16,16 +16,32 @@ class RandomDraws {
   explicit RandomDraws(RandomSource& s) : source_(&s), seeded_(s.Seeded()) {}
 
   float Range(float min, float max) {
-    return seeded_ ? seeded_->Range(min, max) : source_->Range(min, max);
+    if (seeded_) [[likely]]
+      return seeded_->Range(min, max);
+    return Other(*source_, min, max);
   }
   int Range(int min, int max) {
-    return seeded_ ? seeded_->Range(min, max) : source_->Range(min, max);
+    if (seeded_) [[likely]]
+      return seeded_->Range(min, max);
+    return Other(*source_, min, max);
   }
   Vec2 InsideUnitCircle() {
-    return seeded_ ? seeded_->InsideUnitCircle() : source_->InsideUnitCircle();
+    if (seeded_) [[likely]]
+      return seeded_->InsideUnitCircle();
+    return Other(*source_);
   }
 
  private:
+  // Another source is called out of line and cold, so a caller's loop over seeded draws keeps
+  // its floats in registers.
+  [[gnu::cold, gnu::noinline]] static float Other(RandomSource& s, float min, float max) {
+    return s.Range(min, max);
+  }
+  [[gnu::cold, gnu::noinline]] static int Other(RandomSource& s, int min, int max) {
+    return s.Range(min, max);
+  }
+  [[gnu::cold, gnu::noinline]] static Vec2 Other(RandomSource& s) { return s.InsideUnitCircle(); }
+
   RandomSource* source_;
   SeededRandom* seeded_;
 };
