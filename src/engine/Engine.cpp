@@ -38,6 +38,7 @@ Engine::Engine()
       scenes_(std::make_unique<SceneManager>()),
       previous_(g_current) {
   g_current = this;
+  Random::Follow(random_.get());
   // A full reset holds the store's writes until the scene it asked for is being built.
   scenes_->SetBetweenScenes([this] { prefs_->ReleaseWrites(); });
 }
@@ -46,6 +47,12 @@ Engine::~Engine() {
   scenes_->UnloadAll();
   scenes_.reset();
   g_current = previous_;
+  Random::Follow(previous_ ? previous_->random_.get() : nullptr);
+}
+
+void Engine::SetRandom(std::unique_ptr<RandomSource> r) {
+  random_ = std::move(r);
+  if (g_current == this) Random::Follow(random_.get());
 }
 
 void Engine::SetAudio(std::unique_ptr<AudioOutput> a) {

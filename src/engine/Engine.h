@@ -41,7 +41,7 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
 
   RandomSource& random() { return *random_; }
-  void SetRandom(std::unique_ptr<RandomSource> r) { random_ = std::move(r); }
+  void SetRandom(std::unique_ptr<RandomSource> r);
   Clock& clock() { return *clock_; }
   void SetClock(std::unique_ptr<Clock> c) { clock_ = std::move(c); }
   PreferenceStore& prefs() { return *prefs_; }

@@ -4,20 +4,14 @@
 
 namespace engine {
 
-float Random::Range(float min, float max) {
-  RandomSource& s = Engine::current().random();
-  if (SeededRandom* f = s.Seeded()) return f->Range(min, max);
-  return s.Range(min, max);
+float Random::OtherRange(float min, float max) {
+  return Engine::current().random().Range(min, max);
 }
-int Random::Range(int min, int max) {
-  RandomSource& s = Engine::current().random();
-  if (SeededRandom* f = s.Seeded()) return f->Range(min, max);
-  return s.Range(min, max);
+int Random::OtherRange(int min, int max) {
+  return Engine::current().random().Range(min, max);
 }
-Vec2 Random::insideUnitCircle() {
-  RandomSource& s = Engine::current().random();
-  if (SeededRandom* f = s.Seeded()) return f->InsideUnitCircle();
-  return s.InsideUnitCircle();
+Vec2 Random::OtherInsideUnitCircle() {
+  return Engine::current().random().InsideUnitCircle();
 }
 
 }  // namespace engine

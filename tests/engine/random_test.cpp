@@ -233,9 +233,10 @@ TEST(Random, TheDrawsMatchTheStandardOnesOnRareNumbers) {
   }
 }
 
-// A run of draws looked up once gives what engine::Random gives, from the seeded source and from
-// a test's own source alike.
-TEST(Random, ARunOfDrawsGivesWhatTheAccessPointGives) {
+// The access point and a run of draws follow the current engine's source: a test's own is called
+// for every draw, a seeded one gives its numbers, and a nested engine's source is used only
+// while that engine lives.
+TEST(Random, DrawsComeFromTheCurrentEnginesSource) {
   struct Counting : RandomSource {
     int calls = 0;
     float Range(float min, float) override { return ++calls, min; }
@@ -250,7 +251,18 @@ TEST(Random, ARunOfDrawsGivesWhatTheAccessPointGives) {
   EXPECT_EQ(own.Range(2.f, 3.f), 2.f);
   EXPECT_EQ(own.Range(2, 9), 9);
   EXPECT_EQ(own.InsideUnitCircle(), (Vec2{0.5f, -0.5f}));
-  EXPECT_EQ(c.calls, 3) << "a source of a test's own is called for every draw";
+  EXPECT_EQ(Random::Range(4.f, 5.f), 4.f);
+  EXPECT_EQ(Random::Range(4, 7), 7);
+  EXPECT_EQ(Random::insideUnitCircle(), (Vec2{0.5f, -0.5f}));
+  EXPECT_EQ(c.calls, 6) << "a source of a test's own is called for every draw";
+  {
+    Engine nested;  // seeded with 1, as every new engine
+    SeededRandom one(1);
+    for (int i = 0; i < 400; ++i)
+      ASSERT_TRUE(SameBits(Random::Range(0.f, 1.f), one.Range(0.f, 1.f)));
+  }
+  EXPECT_EQ(Random::Range(4, 7), 7) << "the outer engine's source is back";
+  EXPECT_EQ(c.calls, 7);
 
   engine.SetRandom(std::make_unique<SeededRandom>(77));
   SeededRandom same(77);
@@ -259,6 +271,7 @@ TEST(Random, ARunOfDrawsGivesWhatTheAccessPointGives) {
     ASSERT_TRUE(SameBits(seeded.Range(-500.f, 500.f), same.Range(-500.f, 500.f)));
     ASSERT_TRUE(SameBits(Random::Range(0.5f, 0.9f), same.Range(0.5f, 0.9f)));
     ASSERT_EQ(seeded.Range(0, 100), same.Range(0, 100));
+    ASSERT_EQ(Random::Range(-3, 4), same.Range(-3, 4));
     Vec2 p = seeded.InsideUnitCircle(), q = same.InsideUnitCircle();
     ASSERT_TRUE(SameBits(p.x, q.x) && SameBits(p.y, q.y));
     ASSERT_EQ(Random::insideUnitCircle(), same.InsideUnitCircle());
