@@ -6,10 +6,10 @@
 
 namespace engine {
 
-// The current Engine's source, looked up once for a run of draws (a frame's coins). The draws
-// are engine::Random's, the same numbers in the same order: from the seeded source they are
-// inlined, any other source (a test's) is called as usual. Make one where the run starts and do
-// not keep it: the engine's source can be replaced between steps.
+// Draws from one source, the same numbers in the same order as engine::Random gives from it:
+// from the seeded source inline, from any other (a test's) through its calls. Made bare, it
+// takes the current Engine's source; do not keep it past the step it was made in, as the
+// engine's source can be replaced between steps.
 class RandomDraws {
  public:
   RandomDraws();
