@@ -509,8 +509,9 @@ TEST_F(GameScreen, TheSettingsWindowShowsItsSwitchesAndPanelsReadably) {
 }
 
 // Tapped as a player does, once idle time has prepared the hidden panels and windows: the
-// frames of a first opening rasterize no label, with the window's rows built at the tap too.
-TEST_F(GameScreen, FirstOpeningsFindTheirLabelsPreparedAhead) {
+// frames of a first opening rasterize no label, with the window's rows built at the tap too,
+// and decode no picture (the market's scrolling backdrop among them).
+TEST_F(GameScreen, FirstOpeningsFindTheirLabelsAndPicturesPreparedAhead) {
   struct Case {
     const char* what;
     std::vector<std::string> taps;  // in order
@@ -552,9 +553,11 @@ TEST_F(GameScreen, FirstOpeningsFindTheirLabelsPreparedAhead) {
       ui::Button* button = o ? o->GetComponent<ui::Button>() : nullptr;
       ASSERT_NE(button, nullptr) << name;
       int64_t before = target.texts().rasterizations();
+      const int loads = target.images().loads();
       ASSERT_TRUE(button->Click()) << name;
       Frames(10);
       EXPECT_EQ(target.texts().rasterizations() - before, 0) << "after tapping " << name;
+      EXPECT_EQ(target.images().loads() - loads, 0) << "after tapping " << name;
     }
   }
 }
