@@ -1,23 +1,20 @@
 #include "game/interface/AltinYagmurlari.h"
 
+#include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <typeinfo>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/RandomDraws.h"
 #include "ui/Image.h"
 #include "ui/ImageCopies.h"
 #include "ui/RectTransform.h"
 
 namespace game {
-
-struct AltinYagmurlari::Yagmur {
-  engine::Template kullanilacakPrefab;
-  float sacilmaYaricapi = 0;
-  int32_t i = 0;  // coins made
-};
 
 namespace {
 
@@ -66,18 +63,34 @@ const engine::GameObject* SonCocuk(const engine::GameObject& katman) {
 
 }  // namespace
 
-AltinYagmurlari::AltinYagmurlari() = default;
-
-AltinYagmurlari::~AltinYagmurlari() = default;
+AltinYagmurlari::AltinYagmurlari() {
+  // No time matches a NaN, so every slot starts empty.
+  for (float& t : nabizZamani_) t = std::numeric_limits<float>::quiet_NaN();
+}
 
 void AltinYagmurlari::Baslat(engine::Template kullanilacakPrefab, float sacilmaYaricapi,
                              ui::RectTransform& katman) {
-  Is& is = isler_.emplace_back();
-  is.yagmur = std::make_unique<Yagmur>();
-  is.yagmur->kullanilacakPrefab = std::move(kullanilacakPrefab);
-  is.yagmur->sacilmaYaricapi = sacilmaYaricapi;
+  Yagmur& y = yagmurlar_.emplace_back();
+  y.kullanilacakPrefab = std::move(kullanilacakPrefab);
+  y.sacilmaYaricapi = sacilmaYaricapi;
+  y.sira = ++sonSira_;
   ++canli_;
-  AltinYap(isler_.size() - 1, katman);
+  GruplariBul();
+  AltinYap(yagmurlar_.size() - 1, katman);
+}
+
+void AltinYagmurlari::GruplariBul() {
+  grupYeri_.resize(gruplar_.size());
+  for (size_t i = 0; i < gruplar_.size(); ++i) grupYeri_[i] = gruplar_[i].kopyalar.get();
+}
+
+float AltinYagmurlari::Nabiz(float t) {
+  const size_t i = (std::bit_cast<uint32_t>(t) * 2654435761u) >> 26;
+  if (nabizZamani_[i] != t) {
+    nabizZamani_[i] = t;
+    nabizDegeri_[i] = 1 + 0.2f * std::sin(t * 4 * std::numbers::pi_v<float>);
+  }
+  return nabizDegeri_[i];
 }
 
 void AltinYagmurlari::AltinYap(size_t yagmur, ui::RectTransform& katman) {
@@ -85,40 +98,40 @@ void AltinYagmurlari::AltinYap(size_t yagmur, ui::RectTransform& katman) {
   const engine::Vec2 u = engine::Random::insideUnitCircle();
   engine::GameObject* para = nullptr;
   // The template's code may run here; entries are reached by index from now on.
-  const uint32_t grup = GrubaKat(isler_[yagmur].yagmur->kullanilacakPrefab, katman, para);
+  const uint32_t grup = GrubaKat(yagmurlar_[yagmur].kullanilacakPrefab, katman, para);
   const float d = engine::Random::Range(0.5f, 0.9f);
   const auto& zaman = engine::Engine::current().time();
   ui::RectTransform* rt = para ? para->GetComponent<ui::RectTransform>() : nullptr;
   if (para && !rt) engine::Destroy(*para);  // nothing to fly: do not leave it on the screen
   if (grup != kGrupsuz || rt) {
-    const float r = isler_[yagmur].yagmur->sacilmaYaricapi;
-    Is& a = isler_.emplace_back();
+    const float r = yagmurlar_[yagmur].sacilmaYaricapi;
+    Altin& a = altinlar_.emplace_back();
     a.baslangicPozisyonu = {x, 1000};
     a.hedefPozisyonu = {u.x * r, u.y * r};
+    a.fark = a.hedefPozisyonu - a.baslangicPozisyonu;
     a.animasyonSuresi = d;
+    a.sira = ++sonSira_;
     ++canli_;
     if (rt) {
-      a.para = rt->ref<ui::RectTransform>();
+      a.kopya = static_cast<uint32_t>(nesneler_.size());
+      nesneler_.push_back(rt->ref<ui::RectTransform>());
       rt->anchoredPosition = a.baslangicPozisyonu;
     } else {
       Grup& g = gruplar_[grup];
-      ui::ImageCopies& kopyalar = *g.kopyalar;
-      const ui::RectTransform& taze = *kopyalar.gameObject().GetComponent<ui::RectTransform>();
+      std::vector<ui::ImageCopies::Copy>& kopyalar = grupYeri_[grup]->copies;
       a.grup = grup;
-      a.kopya = static_cast<uint32_t>(kopyalar.copies.size());
+      a.kopya = static_cast<uint32_t>(kopyalar.size());
       ++g.canli;
-      // Standing as a fresh copy of the template does.
-      kopyalar.copies.push_back({a.baslangicPozisyonu,
-                                 taze.localEulerAngles().z,
-                                 {taze.localScale.x, taze.localScale.y},
-                                 true});
+      kopyalar.push_back({a.baslangicPozisyonu, g.tazeAci, g.tazeBoyut, true});
     }
-    if (!AltinUcmaAnimasyonu(a, zaman.deltaTime, zaman.frameCount)) {
+    engine::RandomDraws rastgele;
+    if (!AltinUcmaAnimasyonu(a, zaman.deltaTime, zaman.frameCount, rastgele)) {
       a.bitti = true;
+      ++bitenAltin_;
       --canli_;
     }
   }
-  Is& y = isler_[yagmur];
+  Yagmur& y = yagmurlar_[yagmur];
   y.sonrakiZaman = zaman.time + kAltinAraligi;
   y.sonrakiKare = zaman.frameCount + 1;
 }
@@ -144,6 +157,7 @@ uint32_t AltinYagmurlari::GrubaKat(const engine::Template& t, ui::RectTransform&
       if (g.canli != 0 || !uygun(g)) continue;
       g.kopyalar->copies.clear();
       g.kopyalar->gameObject().SetAsLastSibling();
+      grupYeri_[i] = g.kopyalar.get();
       return sonGrup_ = i;
     }
   }
@@ -156,30 +170,38 @@ uint32_t AltinYagmurlari::GrubaKat(const engine::Template& t, ui::RectTransform&
   // The copy shows no picture of its own from now on, only its coins.
   auto& kopyalar = kopya->AddComponent<ui::ImageCopies>();
   kopya = nullptr;
-  Grup yeni{kopyalar.ref<ui::ImageCopies>(), fonksiyon, 0};
+  // Each coin stands as a fresh copy of the template does.
+  const auto& taze = *kopyalar.gameObject().GetComponent<ui::RectTransform>();
+  Grup yeni{kopyalar.ref<ui::ImageCopies>(),
+            fonksiyon,
+            0,
+            taze.localEulerAngles().z,
+            {taze.localScale.x, taze.localScale.y}};
   // A slot whose group went (with a layer no longer in use) or has no coin left is taken.
   for (uint32_t i = 0; i < gruplar_.size(); ++i) {
     Grup& g = gruplar_[i];
     if (g.canli != 0) continue;
     if (ui::ImageCopies* eski = g.kopyalar.get()) engine::Destroy(eski->gameObject());
     g = std::move(yeni);
+    grupYeri_[i] = &kopyalar;
     return sonGrup_ = i;
   }
   gruplar_.push_back(std::move(yeni));
+  grupYeri_.push_back(&kopyalar);
   return sonGrup_ = static_cast<uint32_t>(gruplar_.size() - 1);
 }
 
 template <class Yer>
-bool AltinYagmurlari::Ucus(Is& a, float dt, int64_t kare, Yer yer) {
+[[gnu::always_inline]] inline bool AltinYagmurlari::Ucus(Altin& a, float dt, int64_t kare, Yer yer,
+                                                         engine::RandomDraws& rastgele) {
   if (!a.kuculuyor) {
     if (a.gecenZaman < a.animasyonSuresi) {
       a.gecenZaman += dt;
       const float kalan = 1 - a.gecenZaman / a.animasyonSuresi;
       const float p = engine::Clamp01(1 - kalan * kalan * kalan);
       // At the end the coin sits on its target exactly, not one rounding away from it.
-      yer.Konum(p >= 1 ? a.hedefPozisyonu
-                       : a.baslangicPozisyonu + (a.hedefPozisyonu - a.baslangicPozisyonu) * p);
-      yer.Dondur(engine::Random::Range(-500.0f, 500.0f) * dt);
+      yer.Konum(p >= 1 ? a.hedefPozisyonu : a.baslangicPozisyonu + a.fark * p);
+      yer.Dondur(rastgele.Range(-500.0f, 500.0f) * dt);
       a.sonrakiKare = kare + 1;
       return true;
     }
@@ -189,7 +211,7 @@ bool AltinYagmurlari::Ucus(Is& a, float dt, int64_t kare, Yer yer) {
   }
   if (a.kuculmeZamani < kKuculmeSuresi) {
     a.kuculmeZamani += dt;
-    const float k = 1 + 0.2f * std::sin(a.kuculmeZamani * 4 * std::numbers::pi_v<float>);
+    const float k = Nabiz(a.kuculmeZamani);
     const float f = engine::Clamp01(a.kuculmeZamani * 4);
     const float carpan = k * (1 - f);
     const engine::Vec3& o = a.orijinalBoyut;
@@ -200,37 +222,63 @@ bool AltinYagmurlari::Ucus(Is& a, float dt, int64_t kare, Yer yer) {
   return false;
 }
 
-bool AltinYagmurlari::AltinUcmaAnimasyonu(Is& a, float dt, int64_t kare) {
+[[gnu::always_inline]] inline bool AltinYagmurlari::AltinUcmaAnimasyonu(
+    Altin& a, float dt, int64_t kare, engine::RandomDraws& rastgele) {
   bool surer = false;
   if (a.grup != kGrupsuz) {
-    if (ui::ImageCopies* kopyalar = gruplar_[a.grup].kopyalar.get())
-      surer = Ucus(a, dt, kare, KopyaYeri{kopyalar->copies[a.kopya]});
-  } else if (ui::RectTransform* rt = a.para.get()) {
-    surer = Ucus(a, dt, kare, NesneYeri{*rt});
+    if (ui::ImageCopies* kopyalar = grupYeri_[a.grup])
+      surer = Ucus(a, dt, kare, KopyaYeri{kopyalar->copies[a.kopya]}, rastgele);
+  } else if (ui::RectTransform* rt = nesneler_[a.kopya].get()) {
+    surer = Ucus(a, dt, kare, NesneYeri{*rt}, rastgele);
   }
   if (!surer) Bitir(a);
   return surer;
 }
 
-void AltinYagmurlari::Bitir(Is& a) {
+void AltinYagmurlari::Bitir(Altin& a) {
   if (a.grup != kGrupsuz) {
-    Grup& g = gruplar_[a.grup];
-    --g.canli;
-    if (ui::ImageCopies* kopyalar = g.kopyalar.get()) kopyalar->copies[a.kopya].shown = false;
+    --gruplar_[a.grup].canli;
+    if (ui::ImageCopies* kopyalar = grupYeri_[a.grup]) kopyalar->copies[a.kopya].shown = false;
     return;
   }
-  if (ui::RectTransform* rt = a.para.get()) engine::Destroy(rt->gameObject());
+  if (ui::RectTransform* rt = nesneler_[a.kopya].get()) engine::Destroy(rt->gameObject());
+  nesneler_[a.kopya].reset();
+}
+
+// The draws of a frame's flying coins are inlined here.
+[[gnu::flatten]] void AltinYagmurlari::Adimla(size_t bas, size_t son, float dt, int64_t kare,
+                                              engine::RandomDraws& rastgele) {
+  for (size_t k = bas; k < son; ++k) {
+    Altin& a = altinlar_[k];
+    if (a.bitti || kare < a.sonrakiKare) continue;
+    if (!AltinUcmaAnimasyonu(a, dt, kare, rastgele)) {
+      a.bitti = true;
+      ++bitenAltin_;
+      --canli_;
+    }
+  }
 }
 
 void AltinYagmurlari::Topla() {
-  std::erase_if(isler_, [](const Is& is) { return is.bitti; });
-  // The copies of a group are in the order of its coins here: number them again.
+  std::erase_if(yagmurlar_, [](const Yagmur& y) { return y.bitti; });
+  std::erase_if(altinlar_, [](const Altin& a) { return a.bitti; });
+  bitenAltin_ = 0;
+  // The copies of a group, and the objects, are in the order of their coins here: number them
+  // again.
   for (Grup& g : gruplar_)
     if (ui::ImageCopies* kopyalar = g.kopyalar.get())
       std::erase_if(kopyalar->copies, [](const ui::ImageCopies::Copy& c) { return !c.shown; });
   std::vector<uint32_t> sira(gruplar_.size(), 0);
-  for (Is& is : isler_)
-    if (is.grup != kGrupsuz) is.kopya = sira[is.grup]++;
+  std::vector<engine::Ref<ui::RectTransform>> nesneler;
+  for (Altin& a : altinlar_) {
+    if (a.grup != kGrupsuz) {
+      a.kopya = sira[a.grup]++;
+    } else {
+      nesneler.push_back(std::move(nesneler_[a.kopya]));
+      a.kopya = static_cast<uint32_t>(nesneler.size() - 1);
+    }
+  }
+  nesneler_ = std::move(nesneler);
 }
 
 void AltinYagmurlari::Adim(const engine::Ref<ui::RectTransform>& canvasParent) {
@@ -238,29 +286,38 @@ void AltinYagmurlari::Adim(const engine::Ref<ui::RectTransform>& canvasParent) {
   const int64_t kare = zaman.frameCount;
   const double simdi = zaman.time;
   const float dt = zaman.deltaTime;
+  GruplariBul();
+  engine::RandomDraws rastgele;
   // Those started during this step took their first step already.
-  const size_t n = isler_.size();
-  for (size_t k = 0; k < n; ++k) {
-    Is& is = isler_[k];
-    if (is.bitti || kare < is.sonrakiKare || simdi < is.sonrakiZaman) continue;
-    bool surer;
-    if (!is.yagmur) {
-      surer = AltinUcmaAnimasyonu(is, dt, kare);
-    } else if (++is.yagmur->i >= kYagmurdakiAltinSayisi) {
-      surer = false;
-    } else {
-      ui::RectTransform* katman = canvasParent.get();
-      surer = katman != nullptr;
-      if (katman) AltinYap(k, *katman);
+  const size_t n = altinlar_.size(), yagmurSayisi = yagmurlar_.size();
+  size_t altin = 0;
+  for (size_t k = 0; k < yagmurSayisi; ++k) {
+    if (yagmurlar_[k].bitti) continue;
+    // The coins started before the shower step before it.
+    const uint64_t sira = yagmurlar_[k].sira;
+    size_t once = altin;
+    while (once < n && altinlar_[once].sira < sira) ++once;
+    Adimla(altin, once, dt, kare, rastgele);
+    altin = once;
+    Yagmur& y = yagmurlar_[k];
+    if (kare < y.sonrakiKare || simdi < y.sonrakiZaman) continue;
+    bool surer = false;
+    if (++y.i < kYagmurdakiAltinSayisi) {
+      if (ui::RectTransform* katman = canvasParent.get()) {
+        surer = true;
+        AltinYap(k, *katman);
+        rastgele = engine::RandomDraws();  // the template's code may have replaced the source
+      }
     }
     if (!surer) {
-      isler_[k].bitti = true;
-      isler_[k].yagmur.reset();
+      yagmurlar_[k].bitti = true;
+      yagmurlar_[k].kullanilacakPrefab = nullptr;
       --canli_;
     }
   }
+  Adimla(altin, n, dt, kare, rastgele);
   // Ended ones are taken out once they are half the list, so a frame seldom moves the others.
-  if ((isler_.size() - canli_) * 2 > isler_.size()) Topla();
+  if (canli_ == 0 || bitenAltin_ * 2 > altinlar_.size()) Topla();
 }
 
 }  // namespace game

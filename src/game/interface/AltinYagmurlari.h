@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Template.h"
+
+namespace engine {
+class RandomDraws;
+}  // namespace engine
 
 namespace ui {
 class ImageCopies;
@@ -33,7 +36,6 @@ class AltinYagmurlari {
   static constexpr float kKuculmeSuresi = 0.25f;
 
   AltinYagmurlari();
-  ~AltinYagmurlari();
   AltinYagmurlari(const AltinYagmurlari&) = delete;
   AltinYagmurlari& operator=(const AltinYagmurlari&) = delete;
 
@@ -49,25 +51,37 @@ class AltinYagmurlari {
  private:
   using Sablon = engine::GameObject& (*)(engine::GameObject&);
   static constexpr uint32_t kGrupsuz = UINT32_MAX;
-  struct Yagmur;
   // Copies of one plain picture drawn as coins.
   struct Grup {
     engine::Ref<ui::ImageCopies> kopyalar;
     Sablon sablon = nullptr;
     size_t canli = 0;  // its coins still going
+    // How a fresh copy of the template is turned and scaled.
+    float tazeAci = 0;
+    engine::Vec2 tazeBoyut{1, 1};
   };
-  // One shower or one coin.
-  struct Is {
-    std::unique_ptr<Yagmur> yagmur;       // set for a shower
-    engine::Ref<ui::RectTransform> para;  // a coin that is an object of its own
-    uint32_t grup = kGrupsuz, kopya = 0;  // a drawn coin: its group and its copy there
-    engine::Vec2 baslangicPozisyonu, hedefPozisyonu;
-    float animasyonSuresi = 0, gecenZaman = 0, kuculmeZamani = 0;
-    engine::Vec3 orijinalBoyut;
-    bool kuculuyor = false;
+  struct Yagmur {
+    engine::Template kullanilacakPrefab;
+    float sacilmaYaricapi = 0;
+    int32_t i = 0;      // coins made
+    uint64_t sira = 0;  // start order among showers and coins
     bool bitti = false;
     int64_t sonrakiKare = 0;  // due from this frame
     double sonrakiZaman = 0;  // and from this game time
+  };
+  struct Altin {
+    float gecenZaman = 0, animasyonSuresi = 0;
+    engine::Vec2 baslangicPozisyonu, fark;  // fark: from the start to the target
+    engine::Vec2 hedefPozisyonu;
+    float kuculmeZamani = 0;
+    bool kuculuyor = false;
+    bool bitti = false;
+    // A drawn coin: its group and its copy there; an object of its own: kGrupsuz and its place
+    // in nesneler_.
+    uint32_t grup = kGrupsuz, kopya = 0;
+    int64_t sonrakiKare = 0;  // due from this frame
+    uint64_t sira = 0;
+    engine::Vec3 orijinalBoyut;
   };
 
   // Makes the shower's next coin and its first step.
@@ -76,20 +90,34 @@ class AltinYagmurlari {
   // group's index, or kGrupsuz with `kopya` set to an object of the template's (or to null).
   uint32_t GrubaKat(const engine::Template& t, ui::RectTransform& katman,
                     engine::GameObject*& kopya);
-  // One step of a coin; false when it has ended.
-  bool AltinUcmaAnimasyonu(Is& a, float dt, int64_t kare);
+  // One step of a coin; false when it has ended (and was put away).
+  bool AltinUcmaAnimasyonu(Altin& a, float dt, int64_t kare, engine::RandomDraws& rastgele);
   // The flight and the shrink, on what shows the coin; false once they are over.
   template <class Yer>
-  static bool Ucus(Is& a, float dt, int64_t kare, Yer yer);
-  void Bitir(Is& a);
-  // Takes out the ended entries and the copies of ended coins.
+  bool Ucus(Altin& a, float dt, int64_t kare, Yer yer, engine::RandomDraws& rastgele);
+  // Steps the due coins of [bas, son).
+  void Adimla(size_t bas, size_t son, float dt, int64_t kare, engine::RandomDraws& rastgele);
+  void Bitir(Altin& a);
+  // 1 + 0.2 sin(t 4 pi), the shrink's pulse at time t. Coins that began shrinking in the same
+  // frame are at the same time, so a frame works out only a few sines however many shrink.
+  float Nabiz(float t);
+  // Where each group's copies are now (null once a group is gone).
+  void GruplariBul();
+  // Takes out the ended showers and coins and the copies of ended coins.
   void Topla();
 
-  std::vector<Is> isler_;  // in start order; ended ones are taken out once they are many
-  size_t canli_ = 0;
+  std::vector<Yagmur> yagmurlar_;                         // in start order
+  std::vector<Altin> altinlar_;                           // in start order
+  std::vector<engine::Ref<ui::RectTransform>> nesneler_;  // coins that are objects of their own
+  size_t canli_ = 0, bitenAltin_ = 0;
+  uint64_t sonSira_ = 0;
   std::vector<Grup> gruplar_;
-  uint32_t sonGrup_ = kGrupsuz;    // where the latest drawn coin went
-  Sablon resimOlmayan_ = nullptr;  // a plain template found not to be a plain picture
+  std::vector<ui::ImageCopies*> grupYeri_;  // gruplar_'s copies, as GruplariBul found them
+  uint32_t sonGrup_ = kGrupsuz;             // where the latest drawn coin went
+  Sablon resimOlmayan_ = nullptr;           // a plain template found not to be a plain picture
+  static constexpr size_t kNabizYeri = 64;
+  float nabizZamani_[kNabizYeri];
+  float nabizDegeri_[kNabizYeri] = {};
 };
 
 }  // namespace game
