@@ -160,12 +160,14 @@ struct Opening {
 constexpr double kFrameTime = 1.0 / 60;
 
 // One frame as the game runs it: its own cost (with `before`, what the player did, and the logic
-// step), and with its idle work; what it rasterized, decoded and made into textures.
+// step), and with its idle work; what it rasterized, decoded and made into textures, and the
+// decodes the frame itself took (on a worker or not: a picture not prepared before it).
 struct PacedStep {
   double seconds, withIdle;
   int64_t labels;
   int pictures;
   int64_t textures;
+  int taken;
 };
 
 PacedStep PacedFrame(Screen& s, platform::IdlePreparer& idle, const std::function<void()>& before) {
@@ -175,6 +177,7 @@ PacedStep PacedFrame(Screen& s, platform::IdlePreparer& idle, const std::functio
   int64_t labels = s.target.texts().rasterizations();
   auto& images = s.target.images();
   int pictures = images.loads() - images.loadsDecodedAhead();
+  const int loadsBefore = images.loads();
   int64_t textures = images.texturesMade();
   const int loads = s.engine.scenes().loadCount();
   s.engine.Step(static_cast<float>(kFrameTime));
@@ -183,19 +186,22 @@ PacedStep PacedFrame(Screen& s, platform::IdlePreparer& idle, const std::functio
   if (s.engine.scenes().loadCount() != loads) {
     auto t1 = Clock::now();
     const double step = std::chrono::duration<double>(t1 - t0).count();
-    return PacedStep{step, step, 0, 0, 0};
+    return PacedStep{step, step, 0, 0, 0, 0};
   }
   s.target.Paint(s.engine.scenes());
   auto t1 = Clock::now();
+  const int taken = images.loads() - loadsBefore;
   double deadline =
       platform::IdlePreparer::Now() + (kFrameTime - std::chrono::duration<double>(t1 - t0).count());
   idle.Step(s.engine.scenes(), s.target.width(), s.target.height(), deadline);
   auto t2 = Clock::now();
   std::this_thread::sleep_until(t0 + std::chrono::duration<double>(kFrameTime));
-  return PacedStep{
-      std::chrono::duration<double>(t1 - t0).count(),
-      std::chrono::duration<double>(t2 - t0).count(), s.target.texts().rasterizations() - labels,
-      images.loads() - images.loadsDecodedAhead() - pictures, images.texturesMade() - textures};
+  return PacedStep{std::chrono::duration<double>(t1 - t0).count(),
+                   std::chrono::duration<double>(t2 - t0).count(),
+                   s.target.texts().rasterizations() - labels,
+                   images.loads() - images.loadsDecodedAhead() - pictures,
+                   images.texturesMade() - textures,
+                   taken};
 }
 
 bool Tap(engine::Engine& engine, const std::string& name) {
@@ -209,6 +215,7 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
   double worst = 0, worstWithIdle = 0, worstIdleBefore = 0, steadySeconds = 0, openingSeconds = 0;
   int64_t steadyFrames = 0, openingFrames = 0, worstFrameLabels = 0, openingLabels = 0;
   int64_t openingPictures = 0, runsAhead = 0, waitingAtTap = 0, openingTextures = 0;
+  int64_t openingTaken = 0;
   int64_t worstFrameTextures = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -242,6 +249,7 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
         openingSeconds += f.seconds;
         openingLabels += f.labels;
         openingPictures += f.pictures;
+        openingTaken += f.taken;
         openingTextures += f.textures;
         ++openingFrames;
       }
@@ -275,6 +283,9 @@ void FirstOpening(benchmark::State& state, const Opening& opening) {
   state.counters["labels_rasterized_in_opening"] = static_cast<double>(openingLabels) / n;
   state.counters["labels_rasterized_in_worst_frame"] = static_cast<double>(worstFrameLabels);
   state.counters["pictures_decoded_in_opening"] = static_cast<double>(openingPictures) / n;
+  // Decodes the opening's frames took themselves, a worker's among them: a decode started at the
+  // tap is waited for by the frame that draws it.
+  state.counters["picture_decodes_taken_by_opening_frames"] = static_cast<double>(openingTaken) / n;
   // Picture textures (sizes, slices, tints) made from decoded pictures in the opening's frames.
   state.counters["picture_textures_made_in_opening"] = static_cast<double>(openingTextures) / n;
   state.counters["picture_textures_made_in_worst_frame"] = static_cast<double>(worstFrameTextures);
