@@ -51,12 +51,12 @@ Vec3 RectTransform::localEulerAngles() const {
   return {Normalize360(euler_.x), Normalize360(euler_.y), Normalize360(euler_.z)};
 }
 
-void RectTransform::Resolve(const Rect& parent, Affine2& local, Rect& r) const {
-  ResolveCopy(parent, anchoredPosition, euler_.z, {localScale.x, localScale.y}, local, r);
-}
+namespace {
 
-void RectTransform::ResolveCopy(const Rect& parent, Vec2 at, float zDegrees, Vec2 scale,
-                                Affine2& local, Rect& r) const {
+// An element with these anchors, pivot and size, placed at `at`, turned and scaled, in a parent
+// whose rectangle is `parent`.
+inline void Place(const Rect& parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta,
+                  Vec2 at, float zDegrees, Vec2 scale, Affine2& local, Rect& r) {
   AnchorSpan s = SpanIn(parent, anchorMin, anchorMax);
   Vec2 span = s.maxPt - s.minPt;
   Vec2 sz = span + sizeDelta;
@@ -64,6 +64,18 @@ void RectTransform::ResolveCopy(const Rect& parent, Vec2 at, float zDegrees, Vec
   Vec2 pos = ref + at;
   r = {-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
   local = Affine2::TRS(pos, zDegrees, scale);
+}
+
+}  // namespace
+
+void RectTransform::Resolve(const Rect& parent, Affine2& local, Rect& r) const {
+  Place(parent, anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, euler_.z,
+        {localScale.x, localScale.y}, local, r);
+}
+
+void RectTransform::ResolveCopy(const Rect& parent, Vec2 at, float zDegrees, Vec2 scale,
+                                Affine2& local, Rect& r) const {
+  Place(parent, anchorMin, anchorMax, pivot, sizeDelta, at, zDegrees, scale, local, r);
 }
 
 void RectTransform::SpaceOf(const GameObject* obj, Affine2& toWorld, Rect& r) {

@@ -8,6 +8,7 @@
 #include "ui/DrawList.h"
 #include "ui/EventSystem.h"
 #include "ui/Image.h"
+#include "ui/ImageCopies.h"
 #include "ui/InputField.h"
 #include "ui/Label.h"
 #include "ui/RawImage.h"
@@ -494,4 +495,34 @@ TEST_F(Drawing, HiddenPicturesIncludeThoseAnImageMayShowInstead) {
   // The same place and size: decoded for where they would be drawn.
   ASSERT_EQ(list.quads.size(), 5u);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(list.quads[0].corners[k], list.quads[1].corners[k]);
+}
+
+// Copies stand where the element would with their own place, turn and size, in list order at the
+// element's place among its siblings; hidden ones are not drawn, and the element itself is drawn
+// at its own place only once the copies are switched off.
+TEST_F(Drawing, ImageCopiesDrawThePictureOncePerShownCopyWhereTheElementWouldStand) {
+  Picture(root(), "back");
+  ui::Image& coin = Picture(root(), "coin", {-400, -400});
+  auto& copies = coin.gameObject().AddComponent<ui::ImageCopies>();
+  copies.copies = {{{100, 0}, 0, {1, 1}, true},
+                   {{0, 0}, 0, {1, 1}, false},
+                   {{-200, 300}, 90, {0.5f, 0.5f}, true}};
+  Picture(root(), "front");
+  Build();
+  ASSERT_EQ(Order(), (std::vector<std::string>{"back", "coin", "coin", "front"}));
+  auto near = [](Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) < 1e-3f && std::abs(a.y - b.y) < 1e-3f;
+  };
+  const ui::DrawQuad& first = list.quads[1];
+  EXPECT_TRUE(near(first.corners[0], Screen(540 + 100 - 50, 960 - 50)));
+  EXPECT_TRUE(near(first.corners[2], Screen(540 + 100 + 50, 960 + 50)));
+  // Turned a quarter counter-clockwise and halved: its lower-left corner comes to the lower right.
+  const ui::DrawQuad& turned = list.quads[2];
+  EXPECT_TRUE(near(turned.corners[0], Screen(540 - 200 + 25, 960 + 300 - 25)));
+  EXPECT_TRUE(near(turned.corners[2], Screen(540 - 200 - 25, 960 + 300 + 25)));
+
+  copies.SetEnabled(false);
+  Build();
+  ASSERT_EQ(Order(), (std::vector<std::string>{"back", "coin", "front"}));
+  EXPECT_TRUE(near(list.quads[1].corners[0], Screen(540 - 400 - 50, 960 - 400 - 50)));
 }
