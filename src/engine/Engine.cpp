@@ -46,8 +46,17 @@ Engine::Engine()
 Engine::~Engine() {
   scenes_->UnloadAll();
   scenes_.reset();
-  g_current = previous_;
-  Random::Follow(previous_ ? previous_->random_.get() : nullptr);
+  if (g_current == this) {
+    g_current = previous_;
+    Random::Follow(previous_ ? previous_->random_.get() : nullptr);
+    return;
+  }
+  // Not the current one: an engine made after it and still alive falls back past it, not to it.
+  for (Engine* e = g_current; e; e = e->previous_)
+    if (e->previous_ == this) {
+      e->previous_ = previous_;
+      break;
+    }
 }
 
 void Engine::SetRandom(std::unique_ptr<RandomSource> r) {

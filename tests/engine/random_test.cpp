@@ -277,3 +277,30 @@ TEST(Random, DrawsComeFromTheCurrentEnginesSource) {
     ASSERT_EQ(Random::insideUnitCircle(), same.InsideUnitCircle());
   }
 }
+
+// Engines need not go in the reverse of the order they were made in (a fixture replaced by a new
+// one made first): the current engine and its source are always one still alive.
+TEST(Random, EnginesGoneOutOfOrderLeaveALivingEnginesSource) {
+  auto outer = std::make_unique<Engine>();
+  outer->SetRandom(std::make_unique<SeededRandom>(5));
+  auto older = std::make_unique<Engine>();
+  older->SetRandom(std::make_unique<SeededRandom>(7));
+  auto newer = std::make_unique<Engine>();
+  newer->SetRandom(std::make_unique<SeededRandom>(9));
+  SeededRandom newers(9), outers(5);
+
+  older.reset();
+  ASSERT_TRUE(Engine::exists());
+  EXPECT_EQ(&Engine::current(), newer.get()) << "an engine that was not current went";
+  for (int i = 0; i < 50; ++i)
+    ASSERT_TRUE(SameBits(Random::Range(0.f, 1.f), newers.Range(0.f, 1.f))) << "draw " << i;
+
+  newer.reset();
+  ASSERT_TRUE(Engine::exists());
+  EXPECT_EQ(&Engine::current(), outer.get()) << "back to an engine already gone";
+  for (int i = 0; i < 50; ++i)
+    ASSERT_TRUE(SameBits(Random::Range(0.f, 1.f), outers.Range(0.f, 1.f))) << "draw " << i;
+
+  outer.reset();
+  EXPECT_FALSE(Engine::exists());
+}
