@@ -173,12 +173,7 @@ int DesktopApp::Run(const LaunchOptions& options) {
   }
   // A game that never showed its window has nothing to say goodbye to.
   if (ok) engine.Quit();
-  // The scenes go before the textures, the window and the sound they use.
-  engine.scenes().UnloadAll();
-  engine::RewardedAdService::SetCurrent(nullptr);
-  engine.SetAudio(nullptr);
-  audio_ = nullptr;
-  Shutdown();
+  EndGame(engine);
   return ok ? 0 : 1;
 }
 
@@ -204,12 +199,8 @@ int DesktopApp::BakePictures(const LaunchOptions& options) {
       StepFirstFrame(engine);
       images_->StoreDecoded();
     }
-    engine.scenes().UnloadAll();
-    engine::RewardedAdService::SetCurrent(nullptr);
-    engine.SetAudio(nullptr);
-    audio_ = nullptr;
     // The store finishes writing as the pictures go.
-    Shutdown();
+    EndGame(engine);
   }
   std::filesystem::remove_all(save, ec);
   return ok ? 0 : 1;
@@ -523,6 +514,15 @@ void DesktopApp::FirstPresented() {
   // For the start-up measurement of scripts/idle_cpu.sh.
   if (std::getenv("ZENTARA_REPORT_FIRST_FRAME"))
     std::fprintf(stderr, "first frame %.3f s after start\n", SecondsSinceProcessStart());
+}
+
+void DesktopApp::EndGame(engine::Engine& engine) {
+  // The scenes go before the textures, the window and the sound they use.
+  engine.scenes().UnloadAll();
+  engine::RewardedAdService::SetCurrent(nullptr);
+  engine.SetAudio(nullptr);
+  audio_ = nullptr;
+  Shutdown();
 }
 
 void DesktopApp::Shutdown() {

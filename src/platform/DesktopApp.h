@@ -74,6 +74,8 @@ class DesktopApp {
   void UpdateDeviceFacts(engine::Engine& engine);
   void SetWindowIcon(const std::string& svgPath);
   void DrawFrame(engine::Engine& engine);
+  // The game's scenes, ads and sound, then everything of SDL's (Shutdown).
+  void EndGame(engine::Engine& engine);
   void Shutdown();
 
   SaveFolderLock folderLock_;
