@@ -119,11 +119,17 @@ struct Effects : ::testing::Test {
     };
   }
 
+  // The copies on screen: an ended tap text is kept hidden for the next tap.
   std::vector<GameObject*> Kopyalar(const char* ad) const {
     std::vector<GameObject*> out;
     for (auto& c : katman->gameObject().children())
-      if (!c->destroyed() && c->name() == ad) out.push_back(c.get());
+      if (!c->destroyed() && c->activeSelf() && c->name() == ad) out.push_back(c.get());
     return out;
+  }
+  size_t Gosterilenler() const {
+    size_t n = 0;
+    for (auto& c : katman->gameObject().children()) n += !c->destroyed() && c->activeSelf();
+    return n;
   }
 
   // The coins drawn as copies of one picture, in drawing order.
@@ -174,9 +180,10 @@ TEST_F(Effects, TapTextAppearsAtThePointerWithTheAmountRisesFadesAndGoesAfterPoi
     EXPECT_NEAR(rt->anchoredPosition.x, d.yerel.x, 1e-3);
     EXPECT_NEAR(yazi->color().a, 1 - 1.2f * 0.5f, 1e-4);
     Calistir(0.25, 0.05f);
-    EXPECT_TRUE(kopya) << "still there at 0.75 s";
+    EXPECT_TRUE(kopya && kopya->activeInHierarchy()) << "still shown at 0.75 s";
     Calistir(0.1, 0.05f);
-    EXPECT_FALSE(kopya) << "removed by 0.85 s";
+    EXPECT_FALSE(kopya && kopya->activeInHierarchy()) << "off the screen by 0.85 s";
+    EXPECT_TRUE(Kopyalar("TiklamaEfekti").empty());
   }
 }
 
@@ -244,14 +251,15 @@ TEST_F(Effects, MissingTemplateOrLayerMakesNoEffectAndNoMoneyManagerKeepsTheTemp
   ASSERT_EQ(kopyalar.size(), 1u);
   EXPECT_EQ(kopyalar[0]->GetComponentInChildren<ui::Label>()->text(), "+");
   Calistir(1);
-  ASSERT_EQ(katman->gameObject().childCount(), 0u);
+  ASSERT_EQ(Gosterilenler(), 0u);
+  const size_t kalan = katman->gameObject().childCount();
 
   ekran->tiklamaEfektPrefab = nullptr;
   ekran->jackpotEfektPrefab = nullptr;
   ekran->EfektOlustur(50);
   ekran->JackpotEfektiniTetikleDisaridan();
   Calistir(1);
-  EXPECT_EQ(katman->gameObject().childCount(), 0u) << "neither template: nothing is made";
+  EXPECT_EQ(katman->gameObject().childCount(), kalan) << "neither template: nothing is made";
 
   auto bos = [](GameObject& p) -> GameObject& {
     GameObject& o = p.CreateChild("Bos");
@@ -264,7 +272,97 @@ TEST_F(Effects, MissingTemplateOrLayerMakesNoEffectAndNoMoneyManagerKeepsTheTemp
   ekran->EfektOlustur(50);
   ekran->JackpotEfektiniTetikleDisaridan();
   Calistir(1);
-  EXPECT_EQ(katman->gameObject().childCount(), 0u) << "no effect layer: nothing is made";
+  EXPECT_EQ(katman->gameObject().childCount(), kalan) << "no effect layer: nothing is made";
+}
+
+// An ended tap text is hidden and set going again by a later tap: it must stand and move as a
+// copy made fresh in the same frame does, over everything made before it.
+TEST_F(Effects, AReusedTapTextStartsAndGoesLikeAFreshCopy) {
+  Kur();
+  engine.input().mousePresent = true;
+  engine.input().mousePosition = {640, 1160};
+  ekran->EfektOlustur(1);
+  ASSERT_EQ(Kopyalar("TiklamaEfekti").size(), 1u);
+  GameObject* eski = Kopyalar("TiklamaEfekti")[0];
+  Calistir(1.0);
+  ASSERT_TRUE(Kopyalar("TiklamaEfekti").empty());
+
+  struct Gorunus {
+    bool gosteriliyor;
+    Vec2 anchorMin, anchorMax, pivot, konum, boyut;
+    Vec3 olcek, aci;
+    std::string metin;
+    Color renk, kenarRengi;
+    float kenar, yaziBoyu;
+    bool hareketli;
+  };
+  auto Bak = [](GameObject& o) {
+    auto* rt = o.GetComponent<ui::RectTransform>();
+    auto* l = o.GetComponentInChildren<ui::Label>(true);
+    auto* ft = o.GetComponent<game::FloatingText>();
+    return Gorunus{o.activeInHierarchy(),
+                   rt->anchorMin,
+                   rt->anchorMax,
+                   rt->pivot,
+                   rt->anchoredPosition,
+                   rt->sizeDelta,
+                   rt->localScale,
+                   rt->localEulerAngles(),
+                   l->text(),
+                   l->color(),
+                   l->outlineColor(),
+                   l->outlineWidth(),
+                   l->fontSize(),
+                   ft && ft->isActiveAndEnabled()};
+  };
+  auto Ayni = [](const Gorunus& a, const Gorunus& b) {
+    EXPECT_EQ(a.gosteriliyor, b.gosteriliyor);
+    EXPECT_EQ(a.anchorMin, b.anchorMin);
+    EXPECT_EQ(a.anchorMax, b.anchorMax);
+    EXPECT_EQ(a.pivot, b.pivot);
+    EXPECT_EQ(a.konum, b.konum);
+    EXPECT_EQ(a.boyut, b.boyut);
+    EXPECT_EQ(a.olcek, b.olcek);
+    EXPECT_EQ(a.aci, b.aci);
+    EXPECT_EQ(a.metin, b.metin);
+    EXPECT_EQ(a.renk, b.renk);
+    EXPECT_EQ(a.kenarRengi, b.kenarRengi);
+    EXPECT_EQ(a.kenar, b.kenar);
+    EXPECT_EQ(a.yaziBoyu, b.yaziBoyu);
+    EXPECT_EQ(a.hareketli, b.hareketli);
+  };
+
+  // Once with the amount written over the template's text, once with the template's own text
+  // (no economy manager any more).
+  for (bool paraVar : {true, false}) {
+    SCOPED_TRACE(paraVar);
+    if (!paraVar) DestroyImmediate(game::MoneyManager::instance->gameObject());
+    ekran->JackpotEfektiniTetikleDisaridan();  // made before the taps: under them
+    engine.input().mousePosition = {300, 500};
+    ekran->EfektOlustur(1234.5);  // takes the ended text
+    ekran->EfektOlustur(1234.5);  // none left: a fresh copy
+    auto kopyalar = Kopyalar("TiklamaEfekti");
+    ASSERT_EQ(kopyalar.size(), 2u);
+    GameObject& tekrar = *kopyalar[0];
+    GameObject& taze = *kopyalar[1];
+    EXPECT_EQ(&tekrar, eski) << "the ended text is used again";
+    const auto& cocuklar = katman->gameObject().children();
+    ASSERT_GE(cocuklar.size(), 3u);
+    EXPECT_EQ(cocuklar[cocuklar.size() - 2].get(), &tekrar) << "last but the fresh one";
+    EXPECT_NE(cocuklar[cocuklar.size() - 3]->GetComponent<ui::ImageCopies>(), nullptr)
+        << "over the coins made before it";
+    EXPECT_EQ(tekrar.GetComponentInChildren<ui::Label>()->text(),
+              paraVar ? "+" + game::MoneyManager::ParaFormatla(1234.5) : "+");
+    // Side by side through their whole life, and off the screen in the same frame.
+    for (int kare = 0; kare < 20; ++kare) {
+      SCOPED_TRACE(kare);
+      Ayni(Bak(tekrar), Bak(taze));
+      engine.Step(0.05f);
+    }
+    EXPECT_FALSE(tekrar.activeInHierarchy());
+    EXPECT_TRUE(Kopyalar("TiklamaEfekti").empty());
+    Calistir(1.5);  // the coins end too
+  }
 }
 
 TEST_F(Effects, EveryCoinLandsExactlyOnItsTargetAndShrinksToZeroWhateverTheFrameTimes) {

@@ -53,11 +53,12 @@ bool DuzResim(const engine::GameObject& o) {
   return dikdortgen && resim && resim->enabled() && !resim->raycastTarget;
 }
 
-// The layer's last child that is not on its way out.
+// The layer's last child that is shown and not on its way out: a hidden one (an ended tap text
+// kept for the next tap) covers nothing.
 const engine::GameObject* SonCocuk(const engine::GameObject& katman) {
   const auto& cocuklar = katman.children();
   for (auto it = cocuklar.rbegin(); it != cocuklar.rend(); ++it)
-    if (!(*it)->destroyed()) return it->get();
+    if (!(*it)->destroyed() && (*it)->activeSelf()) return it->get();
   return nullptr;
 }
 

@@ -13,11 +13,25 @@ void FloatingText::Start() {
     text = l->ref<ui::Label>();
     alpha = l->color();
   }
+  if (auto* rt = gameObject().GetComponent<ui::RectTransform>())
+    yer_ = rt->ref<ui::RectTransform>();
+}
+
+void FloatingText::Yeniden(double zaman) {
+  if (ui::Label* l = text.get()) alpha = l->color();
+  bitis_ = zaman;
 }
 
 void FloatingText::Update() {
+  if (engine::Time::time() >= bitis_) {
+    gameObject().SetActive(false);
+    return;
+  }
   const float dt = engine::Time::deltaTime();
-  if (auto* rt = gameObject().GetComponent<ui::RectTransform>()) {
+  ui::RectTransform* rt = yer_.get();
+  if (!rt && (rt = gameObject().GetComponent<ui::RectTransform>()))
+    yer_ = rt->ref<ui::RectTransform>();
+  if (rt) {
     // The speed is in screen pixels, so on a smaller window the text still clears the finger.
     const ui::Canvas* c = tuval_.get();
     if (!c || !gameObject().IsDescendantOf(c->gameObject())) {

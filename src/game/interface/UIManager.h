@@ -11,6 +11,7 @@
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "game/interface/AltinYagmurlari.h"
+#include "game/interface/TiklamaYazilari.h"
 
 namespace ui {
 class Button;
@@ -171,6 +172,7 @@ class UIManager : public engine::Component {
   std::vector<engine::Vec3> ikonHedefBuyuklukleri;
   engine::RoutineHandle durumMesajiCoroutine;
   AltinYagmurlari altinYagmurlari;
+  TiklamaYazilari tiklamaYazilari;
   bool altinlarYuruyor = false;
   float uiGuncellemeZamanlayicisi = 0;
   float uiGuncellemeAraligi = 0.1f;

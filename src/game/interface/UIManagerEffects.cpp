@@ -33,7 +33,8 @@ engine::Vec2 IsaretciKonumu() {
 void UIManager::EfektOlustur(double kazancMiktari) {
   ui::RectTransform* katman = canvasParent.get();
   if (!tiklamaEfektPrefab || !katman) return;
-  engine::GameObject* kopya = engine::Instantiate(tiklamaEfektPrefab, katman->gameObject());
+  engine::GameObject* kopya =
+      tiklamaYazilari.Yap(tiklamaEfektPrefab, katman->gameObject(), kTiklamaYazisiOmru);
   if (!kopya) return;
 
   engine::Vec2 nokta{0, 0};
@@ -46,8 +47,6 @@ void UIManager::EfektOlustur(double kazancMiktari) {
   if (MoneyManager::instance)
     if (auto* yazi = kopya->GetComponentInChildren<ui::Label>())
       yazi->SetText("+" + MoneyManager::ParaFormatla(kazancMiktari));
-
-  engine::Destroy(*kopya, kTiklamaYazisiOmru);
 }
 
 void UIManager::JackpotEfektiniTetikleDisaridan() {
