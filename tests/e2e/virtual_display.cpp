@@ -13,6 +13,8 @@
 #include <sstream>
 #include <thread>
 
+#include "wait_until.h"
+
 namespace e2e {
 
 namespace {
@@ -256,20 +258,19 @@ bool GameWindow::WaitUntilStill(const engine::Rect& box, const std::vector<unsig
   // between two looks, so the pixels must hold for a while, not just once.
   using Clock = std::chrono::steady_clock;
   const auto held = std::chrono::duration<double>(heldSeconds);
-  auto end = Clock::now() + std::chrono::duration<double>(seconds);
   auto last = CaptureCanvas(box.x, box.y, box.width, box.height);
   auto since = Clock::now();
-  while (Clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    auto now = CaptureCanvas(box.x, box.y, box.width, box.height);
-    if (!now || !last || *now != *last || *now == before) {
-      last = std::move(now);
-      since = Clock::now();
-    } else if (Clock::now() - since >= held) {
-      return true;
-    }
-  }
-  return false;
+  return WaitUntil(
+      [&] {
+        auto now = CaptureCanvas(box.x, box.y, box.width, box.height);
+        if (!now || !last || *now != *last || *now == before) {
+          last = std::move(now);
+          since = Clock::now();
+          return false;
+        }
+        return Clock::now() - since >= held;
+      },
+      seconds, std::chrono::milliseconds(100));
 }
 
 bool GameWindow::Close() {
