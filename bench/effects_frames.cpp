@@ -101,7 +101,8 @@ void BM_EffectsFrame(benchmark::State& state) {
   state.counters["layer_objects_peak"] = static_cast<double>(busyObjects);
   state.counters["baseline_layer_objects"] = static_cast<double>(quietObjects);
 }
-// The time column is a whole round; the counters are per frame.
-BENCHMARK(BM_EffectsFrame)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
+// The time column is a whole round; the counters are per frame. With no shower, the tap texts
+// alone.
+BENCHMARK(BM_EffectsFrame)->Arg(0)->Arg(2)->Arg(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace

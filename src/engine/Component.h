@@ -42,7 +42,7 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnEnable() {}
   virtual void Start() {}
   // Left as they are, these note that the component has nothing to do every frame, so the
-  // frame walks stop calling them (an override must not call them).
+  // frame walks stop calling them (an override calls them only to leave the walks for good).
   virtual void Update() { idleUpdate_ = true; }
   virtual void LateUpdate() { idleLateUpdate_ = true; }
   virtual void OnDisable() {}

@@ -197,18 +197,27 @@ void RectTransform::SetLocalPosition(Vec3 p) {
   localZ_ = p.z;
 }
 
+Affine2 RectTransform::ParentLinear() const {
+  return LinearOf(gameObject().parent());
+}
+
 void RectTransform::Translate(Vec2 d) {
+  Vec2 move;
+  if (TranslationOf(d, ParentLinear(), move)) anchoredPosition = anchoredPosition + move;
+}
+
+bool RectTransform::TranslationOf(Vec2 d, const Affine2& pm, Vec2& move) const {
   // The direction turns with the element (and every parent) but the distance is not scaled.
   // Only directions are mapped: the parents' turns and scales, not where they lie.
-  Affine2 pm = LinearOf(gameObject().parent());
   Affine2 world = pm * Affine2::TRS({}, euler_.z, {1, 1});
   Vec2 wd = world.ApplyVector(d);
   float len = std::sqrt(wd.x * wd.x + wd.y * wd.y);
   float want = d.length();
   if (len > 0) wd = wd * (want / len);
   Affine2 inv;
-  if (!pm.Invert(inv)) return;
-  anchoredPosition = anchoredPosition + inv.ApplyVector(wd);
+  if (!pm.Invert(inv)) return false;
+  move = inv.ApplyVector(wd);
+  return true;
 }
 
 bool RectTransform::InverseTransformPoint(Vec2 world, Vec2& local) const {

@@ -35,6 +35,8 @@ class RectTransform final : public engine::Component {
   void SetLocalEulerAngles(engine::Vec3 degrees) { euler_ = degrees; }
   // Turns about the element's own z axis (counter-clockwise for positive degrees).
   void Rotate(float zDegrees) { euler_.z += zDegrees; }
+  // The turn about z as it was set and turned, not read back into [0, 360).
+  float zDegrees() const { return euler_.z; }
 
   // The element's rectangle in its own space, relative to its pivot (as resolved now under
   // its parent).
@@ -58,6 +60,14 @@ class RectTransform final : public engine::Component {
   // Moves along the element's own axes (x right, y up as it is rotated) by a distance in
   // canvas units, whatever the parents' scales.
   void Translate(engine::Vec2 selfDelta);
+  // How far Translate(selfDelta) moves anchoredPosition under parents that turn and scale as
+  // `parentLinear` (ParentLinear()); false when they squash the plane, and it does not move.
+  // It depends only on those, selfDelta and zDegrees(), so elements moved together can share it.
+  bool TranslationOf(engine::Vec2 selfDelta, const Affine2& parentLinear, engine::Vec2& move) const;
+  // The parents' turns and scales (where they lie left out), through which Translate maps.
+  Affine2 ParentLinear() const;
+  // The same for the children of obj.
+  static Affine2 LinearOf(const engine::GameObject* obj);
 
   // Local space (relative to the pivot) to canvas space.
   Affine2 localToWorld() const;
@@ -95,10 +105,6 @@ class RectTransform final : public engine::Component {
                         engine::Rect& rect);
 
  private:
-  // The turning and scaling part of SpaceOf(obj), worked out the same way but without placing
-  // any rectangle (the offsets are left at zero).
-  static Affine2 LinearOf(const engine::GameObject* obj);
-
   engine::Vec3 euler_{0, 0, 0};
   float localZ_ = 0;
 };

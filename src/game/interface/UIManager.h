@@ -11,7 +11,6 @@
 #include "engine/Routine.h"
 #include "engine/Template.h"
 #include "game/interface/AltinYagmurlari.h"
-#include "game/interface/TiklamaYazilari.h"
 
 namespace ui {
 class Button;
@@ -172,7 +171,6 @@ class UIManager : public engine::Component {
   std::vector<engine::Vec3> ikonHedefBuyuklukleri;
   engine::RoutineHandle durumMesajiCoroutine;
   AltinYagmurlari altinYagmurlari;
-  TiklamaYazilari tiklamaYazilari;
   bool altinlarYuruyor = false;
   float uiGuncellemeZamanlayicisi = 0;
   float uiGuncellemeAraligi = 0.1f;

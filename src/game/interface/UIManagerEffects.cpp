@@ -6,6 +6,7 @@
 #include "engine/Template.h"
 #include "engine/Time.h"
 #include "game/economy/MoneyManager.h"
+#include "game/interface/TiklamaYazilari.h"
 #include "game/interface/UIManager.h"
 #include "ui/Canvas.h"
 #include "ui/Label.h"
@@ -34,7 +35,7 @@ void UIManager::EfektOlustur(double kazancMiktari) {
   ui::RectTransform* katman = canvasParent.get();
   if (!tiklamaEfektPrefab || !katman) return;
   engine::GameObject* kopya =
-      tiklamaYazilari.Yap(tiklamaEfektPrefab, katman->gameObject(), kTiklamaYazisiOmru);
+      TiklamaYazilari::Yap(tiklamaEfektPrefab, katman->gameObject(), kTiklamaYazisiOmru);
   if (!kopya) return;
 
   engine::Vec2 nokta{0, 0};
