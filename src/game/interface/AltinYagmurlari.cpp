@@ -1,5 +1,6 @@
 #include "game/interface/AltinYagmurlari.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -11,7 +12,6 @@
 #include "engine/Random.h"
 #include "engine/RandomDraws.h"
 #include "ui/Image.h"
-#include "ui/ImageCopies.h"
 #include "ui/RectTransform.h"
 
 namespace game {
@@ -66,32 +66,39 @@ const engine::GameObject* SonCocuk(const engine::GameObject& katman) {
 
 AltinYagmurlari::AltinYagmurlari() {
   // No time matches a NaN, so every slot starts empty.
-  for (float& t : nabizZamani_) t = std::numeric_limits<float>::quiet_NaN();
+  nabizZamani_ = std::numeric_limits<float>::quiet_NaN();
+  for (float& t : nabizZamanlari_) t = nabizZamani_;
 }
 
 void AltinYagmurlari::Baslat(engine::Template kullanilacakPrefab, float sacilmaYaricapi,
                              ui::RectTransform& katman) {
   Yagmur& y = yagmurlar_.emplace_back();
   y.kullanilacakPrefab = std::move(kullanilacakPrefab);
+  const Sablon* fonksiyon = y.kullanilacakPrefab ? y.kullanilacakPrefab.target<Sablon>() : nullptr;
+  y.sablon = fonksiyon ? *fonksiyon : nullptr;
   y.sacilmaYaricapi = sacilmaYaricapi;
   y.sira = ++sonSira_;
-  ++canli_;
   GruplariBul();
   AltinYap(yagmurlar_.size() - 1, katman);
 }
 
 void AltinYagmurlari::GruplariBul() {
   grupYeri_.resize(gruplar_.size());
-  for (size_t i = 0; i < gruplar_.size(); ++i) grupYeri_[i] = gruplar_[i].kopyalar.get();
+  for (size_t i = 0; i < gruplar_.size(); ++i) {
+    ui::ImageCopies* kopyalar = gruplar_[i].kopyalar.get();
+    grupYeri_[i] = kopyalar ? kopyalar->copies.data() : nullptr;
+  }
 }
 
 float AltinYagmurlari::Nabiz(float t) {
+  if (t == nabizZamani_) return nabizDegeri_;
   const size_t i = (std::bit_cast<uint32_t>(t) * 2654435761u) >> 26;
-  if (nabizZamani_[i] != t) {
-    nabizZamani_[i] = t;
-    nabizDegeri_[i] = 1 + 0.2f * std::sin(t * 4 * std::numbers::pi_v<float>);
+  if (nabizZamanlari_[i] != t) {
+    nabizZamanlari_[i] = t;
+    nabizDegerleri_[i] = 1 + 0.2f * std::sin(t * 4 * std::numbers::pi_v<float>);
   }
-  return nabizDegeri_[i];
+  nabizZamani_ = t;
+  return nabizDegeri_ = nabizDegerleri_[i];
 }
 
 void AltinYagmurlari::AltinYap(size_t yagmur, ui::RectTransform& katman) {
@@ -99,49 +106,54 @@ void AltinYagmurlari::AltinYap(size_t yagmur, ui::RectTransform& katman) {
   const engine::Vec2 u = engine::Random::insideUnitCircle();
   engine::GameObject* para = nullptr;
   // The template's code may run here; entries are reached by index from now on.
-  const uint32_t grup = GrubaKat(yagmurlar_[yagmur].kullanilacakPrefab, katman, para);
+  const uint32_t grup =
+      GrubaKat(yagmurlar_[yagmur].kullanilacakPrefab, yagmurlar_[yagmur].sablon, katman, para);
   const float d = engine::Random::Range(0.5f, 0.9f);
   const auto& zaman = engine::Engine::current().time();
   ui::RectTransform* rt = para ? para->GetComponent<ui::RectTransform>() : nullptr;
   if (para && !rt) engine::Destroy(*para);  // nothing to fly: do not leave it on the screen
   if (grup != kGrupsuz || rt) {
     const float r = yagmurlar_[yagmur].sacilmaYaricapi;
-    Altin& a = altinlar_.emplace_back();
-    a.baslangicPozisyonu = {x, 1000};
-    a.hedefPozisyonu = {u.x * r, u.y * r};
-    a.fark = a.hedefPozisyonu - a.baslangicPozisyonu;
-    a.animasyonSuresi = d;
+    Ucan a;
+    a.bas = {x, 1000};
+    a.hedef = {u.x * r, u.y * r};
+    a.fark = a.hedef - a.bas;
+    a.sure = d;
     a.sira = ++sonSira_;
-    ++canli_;
     if (rt) {
-      a.kopya = static_cast<uint32_t>(nesneler_.size());
-      nesneler_.push_back(rt->ref<ui::RectTransform>());
-      rt->anchoredPosition = a.baslangicPozisyonu;
+      if (bosNesneler_.empty()) {
+        a.kopya = static_cast<uint32_t>(nesneler_.size());
+        nesneler_.push_back(rt->ref<ui::RectTransform>());
+      } else {
+        a.kopya = bosNesneler_.back();
+        bosNesneler_.pop_back();
+        nesneler_[a.kopya] = rt->ref<ui::RectTransform>();
+      }
+      rt->anchoredPosition = a.bas;
     } else {
       Grup& g = gruplar_[grup];
-      std::vector<ui::ImageCopies::Copy>& kopyalar = grupYeri_[grup]->copies;
+      std::vector<ui::ImageCopies::Copy>& kopyalar = g.kopyalar->copies;
       a.grup = grup;
       a.kopya = static_cast<uint32_t>(kopyalar.size());
       ++g.canli;
-      kopyalar.push_back({a.baslangicPozisyonu, g.tazeAci, g.tazeBoyut, true});
+      kopyalar.push_back({a.bas, g.tazeAci, g.tazeBoyut, true});
+      grupYeri_[grup] = kopyalar.data();
+    }
+    if (buKare_ != zaman.frameCount) {
+      buKare_ = zaman.frameCount;
+      buKareIlkSira_ = a.sira;
     }
     engine::RandomDraws rastgele;
-    if (!AltinUcmaAnimasyonu(a, zaman.deltaTime, zaman.frameCount, rastgele)) {
-      a.bitti = true;
-      ++bitenAltin_;
-      --canli_;
-    }
+    if (UcanAdimi(a, zaman.deltaTime, zaman.frameCount, rastgele)) ucanlar_.push_back(a);
   }
   Yagmur& y = yagmurlar_[yagmur];
   y.sonrakiZaman = zaman.time + kAltinAraligi;
   y.sonrakiKare = zaman.frameCount + 1;
 }
 
-uint32_t AltinYagmurlari::GrubaKat(const engine::Template& t, ui::RectTransform& katman,
-                                   engine::GameObject*& kopya) {
+uint32_t AltinYagmurlari::GrubaKat(const engine::Template& t, Sablon fonksiyon,
+                                   ui::RectTransform& katman, engine::GameObject*& kopya) {
   kopya = nullptr;
-  const Sablon* hedef = t ? t.target<Sablon>() : nullptr;
-  const Sablon fonksiyon = hedef ? *hedef : nullptr;
   engine::GameObject& k = katman.gameObject();
   if (fonksiyon && fonksiyon != resimOlmayan_) {
     auto uygun = [&](const Grup& g) {
@@ -158,7 +170,7 @@ uint32_t AltinYagmurlari::GrubaKat(const engine::Template& t, ui::RectTransform&
       if (g.canli != 0 || !uygun(g)) continue;
       g.kopyalar->copies.clear();
       g.kopyalar->gameObject().SetAsLastSibling();
-      grupYeri_[i] = g.kopyalar.get();
+      grupYeri_[i] = g.kopyalar->copies.data();
       return sonGrup_ = i;
     }
   }
@@ -184,126 +196,189 @@ uint32_t AltinYagmurlari::GrubaKat(const engine::Template& t, ui::RectTransform&
     if (g.canli != 0) continue;
     if (ui::ImageCopies* eski = g.kopyalar.get()) engine::Destroy(eski->gameObject());
     g = std::move(yeni);
-    grupYeri_[i] = &kopyalar;
+    grupYeri_[i] = kopyalar.copies.data();
     return sonGrup_ = i;
   }
   gruplar_.push_back(std::move(yeni));
-  grupYeri_.push_back(&kopyalar);
+  grupYeri_.push_back(kopyalar.copies.data());
   return sonGrup_ = static_cast<uint32_t>(gruplar_.size() - 1);
 }
 
 template <class Yer>
-[[gnu::always_inline]] inline bool AltinYagmurlari::Ucus(Altin& a, float dt, int64_t kare, Yer yer,
-                                                         engine::RandomDraws& rastgele) {
-  if (!a.kuculuyor) {
-    if (a.gecenZaman < a.animasyonSuresi) {
-      a.gecenZaman += dt;
-      const float kalan = 1 - a.gecenZaman / a.animasyonSuresi;
-      const float p = engine::Clamp01(1 - kalan * kalan * kalan);
-      // At the end the coin sits on its target exactly, not one rounding away from it.
-      yer.Konum(p >= 1 ? a.hedefPozisyonu : a.baslangicPozisyonu + a.fark * p);
-      yer.Dondur(rastgele.Range(-500.0f, 500.0f) * dt);
-      a.sonrakiKare = kare + 1;
+[[gnu::always_inline]] inline bool AltinYagmurlari::KuculmeAdimi(Kuculen& s, float dt, Yer yer) {
+  if (!(s.zaman < kKuculmeSuresi)) return false;
+  s.zaman += dt;
+  const float k = Nabiz(s.zaman);
+  const float f = engine::Clamp01(s.zaman * 4);
+  const float carpan = k * (1 - f);
+  const engine::Vec3& o = s.orijinalBoyut;
+  yer.Boyutla({o.x * carpan, o.y * carpan, o.z * carpan});
+  return true;
+}
+
+namespace {
+
+// The flight: an ease-out cubic from the start to the target, turning by a fresh draw.
+template <class Ucan, class Yer>
+[[gnu::always_inline]] inline void Uc(Ucan& a, float dt, Yer yer, engine::RandomDraws& rastgele) {
+  a.gecen += dt;
+  const float kalan = 1 - a.gecen / a.sure;
+  const float p = engine::Clamp01(1 - kalan * kalan * kalan);
+  // At the end the coin sits on its target exactly, not one rounding away from it.
+  yer.Konum(p >= 1 ? a.hedef : a.bas + a.fark * p);
+  yer.Dondur(rastgele.Range(-500.0f, 500.0f) * dt);
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline bool AltinYagmurlari::UcanAdimi(Ucan& a, float dt, int64_t kare,
+                                                              engine::RandomDraws& rastgele) {
+  // Landed: the shrink starts from the size it has now and takes its first step at once.
+  auto in = [&](auto yer) {
+    Kuculen& s = kuculenler_.emplace_back();
+    s.orijinalBoyut = yer.Boyut();
+    s.grup = a.grup;
+    s.kopya = a.kopya;
+    s.sonrakiKare = kare + 1;
+    KuculmeAdimi(s, dt, yer);
+  };
+  if (a.grup != kGrupsuz) [[likely]] {
+    if (ui::ImageCopies::Copy* kopyalar = grupYeri_[a.grup]) [[likely]] {
+      KopyaYeri yer{kopyalar[a.kopya]};
+      if (a.gecen < a.sure) [[likely]] {
+        Uc(a, dt, yer, rastgele);
+        return true;
+      }
+      in(yer);
+      return false;
+    }
+  } else if (ui::RectTransform* rt = nesneler_[a.kopya].get()) {
+    NesneYeri yer{*rt};
+    if (a.gecen < a.sure) {
+      Uc(a, dt, yer, rastgele);
       return true;
     }
-    a.kuculuyor = true;
-    a.kuculmeZamani = 0;
-    a.orijinalBoyut = yer.Boyut();
+    in(yer);
+    return false;
   }
-  if (a.kuculmeZamani < kKuculmeSuresi) {
-    a.kuculmeZamani += dt;
-    const float k = Nabiz(a.kuculmeZamani);
-    const float f = engine::Clamp01(a.kuculmeZamani * 4);
-    const float carpan = k * (1 - f);
-    const engine::Vec3& o = a.orijinalBoyut;
-    yer.Boyutla({o.x * carpan, o.y * carpan, o.z * carpan});
-    a.sonrakiKare = kare + 1;
-    return true;
-  }
+  Bitir(a.grup, a.kopya);
   return false;
 }
 
-[[gnu::always_inline]] inline bool AltinYagmurlari::AltinUcmaAnimasyonu(
-    Altin& a, float dt, int64_t kare, engine::RandomDraws& rastgele) {
-  bool surer = false;
-  if (a.grup != kGrupsuz) {
-    if (ui::ImageCopies* kopyalar = grupYeri_[a.grup])
-      surer = Ucus(a, dt, kare, KopyaYeri{kopyalar->copies[a.kopya]}, rastgele);
-  } else if (ui::RectTransform* rt = nesneler_[a.kopya].get()) {
-    surer = Ucus(a, dt, kare, NesneYeri{*rt}, rastgele);
+// The draws of a frame's flying coins are inlined here. A coin keeps its place until one before
+// it has landed, then moves up behind the last one still flying.
+[[gnu::flatten]] void AltinYagmurlari::Ucur(size_t& oku, size_t& yaz, size_t son, float dt,
+                                            engine::RandomDraws& rastgele) {
+  const int64_t kare = sonAdimKaresi_;
+  Ucan* const ucanlar = ucanlar_.data();
+  engine::RandomDraws r = rastgele;  // kept in registers
+  size_t k = oku, y = yaz;
+  for (; k < son; ++k) {
+    if (!UcanAdimi(ucanlar[k], dt, kare, r)) continue;
+    if (y != k) ucanlar[y] = ucanlar[k];
+    ++y;
   }
-  if (!surer) Bitir(a);
-  return surer;
+  oku = k;
+  yaz = y;
 }
 
-void AltinYagmurlari::Bitir(Altin& a) {
-  if (a.grup != kGrupsuz) {
-    --gruplar_[a.grup].canli;
-    if (ui::ImageCopies* kopyalar = grupYeri_[a.grup]) kopyalar->copies[a.kopya].shown = false;
+void AltinYagmurlari::Kucult(float dt, int64_t kare) {
+  size_t yaz = 0;
+  for (size_t k = 0, n = kuculenler_.size(); k < n; ++k) {
+    Kuculen s = kuculenler_[k];
+    bool surer = true;
+    if (kare >= s.sonrakiKare) {
+      surer = false;
+      if (s.grup != kGrupsuz) {
+        if (ui::ImageCopies::Copy* kopyalar = grupYeri_[s.grup])
+          surer = KuculmeAdimi(s, dt, KopyaYeri{kopyalar[s.kopya]});
+      } else if (ui::RectTransform* rt = nesneler_[s.kopya].get()) {
+        surer = KuculmeAdimi(s, dt, NesneYeri{*rt});
+      }
+      if (!surer) Bitir(s.grup, s.kopya);
+    }
+    if (surer) kuculenler_[yaz++] = s;
+  }
+  kuculenler_.resize(yaz);
+}
+
+void AltinYagmurlari::Bitir(uint32_t grup, uint32_t kopya) {
+  if (grup != kGrupsuz) {
+    --gruplar_[grup].canli;
+    if (ui::ImageCopies::Copy* kopyalar = grupYeri_[grup]) kopyalar[kopya].shown = false;
     return;
   }
-  if (ui::RectTransform* rt = nesneler_[a.kopya].get()) engine::Destroy(rt->gameObject());
-  nesneler_[a.kopya].reset();
+  if (ui::RectTransform* rt = nesneler_[kopya].get()) engine::Destroy(rt->gameObject());
+  nesneler_[kopya].reset();
+  bosNesneler_.push_back(kopya);
 }
 
-// The draws of a frame's flying coins are inlined here.
-[[gnu::flatten]] void AltinYagmurlari::Adimla(size_t bas, size_t son, float dt, int64_t kare,
-                                              engine::RandomDraws& rastgele) {
-  for (size_t k = bas; k < son; ++k) {
-    Altin& a = altinlar_[k];
-    if (a.bitti || kare < a.sonrakiKare) continue;
-    if (!AltinUcmaAnimasyonu(a, dt, kare, rastgele)) {
-      a.bitti = true;
-      ++bitenAltin_;
-      --canli_;
+void AltinYagmurlari::KopyalariTopla() {
+  size_t toplam = 0, gizli = 0;
+  for (const Grup& g : gruplar_)
+    if (const ui::ImageCopies* kopyalar = g.kopyalar.get()) {
+      toplam += kopyalar->copies.size();
+      gizli += kopyalar->copies.size() - g.canli;
+    }
+  if (gizli * 2 <= toplam || gizli == 0) return;
+  // A group's copies are in the order of its coins: each shown one's place among the shown.
+  yeniKopya_.clear();
+  grupBasi_.resize(gruplar_.size());
+  for (size_t i = 0; i < gruplar_.size(); ++i) {
+    grupBasi_[i] = yeniKopya_.size();
+    if (const ui::ImageCopies* kopyalar = gruplar_[i].kopyalar.get()) {
+      uint32_t n = 0;
+      for (const auto& c : kopyalar->copies) {
+        yeniKopya_.push_back(n);
+        n += c.shown;
+      }
     }
   }
-}
-
-void AltinYagmurlari::Topla() {
-  std::erase_if(yagmurlar_, [](const Yagmur& y) { return y.bitti; });
-  std::erase_if(altinlar_, [](const Altin& a) { return a.bitti; });
-  bitenAltin_ = 0;
-  // The copies of a group, and the objects, are in the order of their coins here: number them
-  // again.
+  auto numarala = [&](auto& altinlar) {
+    for (auto& a : altinlar)
+      if (a.grup != kGrupsuz && gruplar_[a.grup].kopyalar)
+        a.kopya = yeniKopya_[grupBasi_[a.grup] + a.kopya];
+  };
+  numarala(ucanlar_);
+  numarala(kuculenler_);
   for (Grup& g : gruplar_)
     if (ui::ImageCopies* kopyalar = g.kopyalar.get())
       std::erase_if(kopyalar->copies, [](const ui::ImageCopies::Copy& c) { return !c.shown; });
-  std::vector<uint32_t> sira(gruplar_.size(), 0);
-  std::vector<engine::Ref<ui::RectTransform>> nesneler;
-  for (Altin& a : altinlar_) {
-    if (a.grup != kGrupsuz) {
-      a.kopya = sira[a.grup]++;
-    } else {
-      nesneler.push_back(std::move(nesneler_[a.kopya]));
-      a.kopya = static_cast<uint32_t>(nesneler.size() - 1);
-    }
-  }
-  nesneler_ = std::move(nesneler);
+  GruplariBul();
 }
 
 void AltinYagmurlari::Adim(const engine::Ref<ui::RectTransform>& canvasParent) {
   const auto& zaman = engine::Engine::current().time();
   const int64_t kare = zaman.frameCount;
+  // Everything took this frame's step already.
+  if (kare == sonAdimKaresi_) return;
+  sonAdimKaresi_ = kare;
   const double simdi = zaman.time;
   const float dt = zaman.deltaTime;
   GruplariBul();
+  // The shrinking coins draw nothing, so they step first: the showers below then find the
+  // groups whose last coin ended this frame free again.
+  Kucult(dt, kare);
   engine::RandomDraws rastgele;
-  // Those started during this step took their first step already.
-  const size_t n = altinlar_.size(), yagmurSayisi = yagmurlar_.size();
-  size_t altin = 0;
+  // Coins made this frame before this step took their first step already; those made during
+  // it are put after all of these.
+  const size_t n = ucanlar_.size();
+  size_t sira = n;
+  if (buKare_ == kare)
+    while (sira > 0 && ucanlar_[sira - 1].sira >= buKareIlkSira_) --sira;
+  size_t oku = 0, yaz = 0;
+  const size_t yagmurSayisi = yagmurlar_.size();
   for (size_t k = 0; k < yagmurSayisi; ++k) {
-    if (yagmurlar_[k].bitti) continue;
-    // The coins started before the shower step before it.
-    const uint64_t sira = yagmurlar_[k].sira;
-    size_t once = altin;
-    while (once < n && altinlar_[once].sira < sira) ++once;
-    Adimla(altin, once, dt, kare, rastgele);
-    altin = once;
     Yagmur& y = yagmurlar_[k];
-    if (kare < y.sonrakiKare || simdi < y.sonrakiZaman) continue;
+    if (y.bitti || kare < y.sonrakiKare || simdi < y.sonrakiZaman) continue;
+    // The coins started before the shower step before it.
+    const uint64_t yagmurSirasi = y.sira;
+    const size_t once = std::partition_point(ucanlar_.begin() + oku, ucanlar_.begin() + sira,
+                                             [&](const Ucan& a) { return a.sira < yagmurSirasi; }) -
+                        ucanlar_.begin();
+    Ucur(oku, yaz, once, dt, rastgele);
     bool surer = false;
-    if (++y.i < kYagmurdakiAltinSayisi) {
+    if (++yagmurlar_[k].i < kYagmurdakiAltinSayisi) {
       if (ui::RectTransform* katman = canvasParent.get()) {
         surer = true;
         AltinYap(k, *katman);
@@ -313,12 +388,16 @@ void AltinYagmurlari::Adim(const engine::Ref<ui::RectTransform>& canvasParent) {
     if (!surer) {
       yagmurlar_[k].bitti = true;
       yagmurlar_[k].kullanilacakPrefab = nullptr;
-      --canli_;
     }
   }
-  Adimla(altin, n, dt, kare, rastgele);
-  // Ended ones are taken out once they are half the list, so a frame seldom moves the others.
-  if (canli_ == 0 || bitenAltin_ * 2 > altinlar_.size()) Topla();
+  Ucur(oku, yaz, sira, dt, rastgele);
+  // Those not stepped (made this frame) and those made meanwhile follow the ones still flying.
+  if (yaz != sira) {
+    std::move(ucanlar_.begin() + sira, ucanlar_.end(), ucanlar_.begin() + yaz);
+    ucanlar_.resize(ucanlar_.size() - (sira - yaz));
+  }
+  std::erase_if(yagmurlar_, [](const Yagmur& y) { return y.bitti; });
+  KopyalariTopla();
 }
 
 }  // namespace game
