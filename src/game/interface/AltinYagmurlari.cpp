@@ -274,32 +274,37 @@ template <class Ucan, class Yer>
   engine::RandomDraws r = rastgele;  // kept in registers
   size_t k = oku, y = yaz;
   for (; k < son; ++k) {
-    if (!UcanAdimi(ucanlar[k], dt, kare, r)) continue;
+    // Moved before its step: read back whole right after the step wrote part of it, the coin
+    // would wait for the write to land.
     if (y != k) ucanlar[y] = ucanlar[k];
-    ++y;
+    y += UcanAdimi(ucanlar[y], dt, kare, r);
   }
   oku = k;
   yaz = y;
 }
 
 void AltinYagmurlari::Kucult(float dt, int64_t kare) {
-  size_t yaz = 0;
+  Kuculen* const kuculenler = kuculenler_.data();
+  size_t y = 0;
   for (size_t k = 0, n = kuculenler_.size(); k < n; ++k) {
-    Kuculen s = kuculenler_[k];
-    bool surer = true;
-    if (kare >= s.sonrakiKare) {
-      surer = false;
-      if (s.grup != kGrupsuz) {
+    if (y != k) kuculenler[y] = kuculenler[k];  // before the step, as in Ucur
+    Kuculen& s = kuculenler[y];
+    if (kare >= s.sonrakiKare) [[likely]] {
+      bool surer = false;
+      if (s.grup != kGrupsuz) [[likely]] {
         if (ui::ImageCopies::Copy* kopyalar = grupYeri_[s.grup])
           surer = KuculmeAdimi(s, dt, KopyaYeri{kopyalar[s.kopya]});
       } else if (ui::RectTransform* rt = nesneler_[s.kopya].get()) {
         surer = KuculmeAdimi(s, dt, NesneYeri{*rt});
       }
-      if (!surer) Bitir(s.grup, s.kopya);
+      if (!surer) {
+        Bitir(s.grup, s.kopya);
+        continue;
+      }
     }
-    if (surer) kuculenler_[yaz++] = s;
+    ++y;
   }
-  kuculenler_.resize(yaz);
+  kuculenler_.resize(y);
 }
 
 void AltinYagmurlari::Bitir(uint32_t grup, uint32_t kopya) {
