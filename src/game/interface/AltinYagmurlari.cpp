@@ -204,17 +204,20 @@ uint32_t AltinYagmurlari::GrubaKat(const engine::Template& t, Sablon fonksiyon,
   return sonGrup_ = static_cast<uint32_t>(gruplar_.size() - 1);
 }
 
-template <class Yer>
-[[gnu::always_inline]] inline bool AltinYagmurlari::KuculmeAdimi(Kuculen& s, float dt, Yer yer) {
-  if (!(s.zaman < kKuculmeSuresi)) return false;
-  s.zaman += dt;
-  const float k = Nabiz(s.zaman);
-  const float f = engine::Clamp01(s.zaman * 4);
-  const float carpan = k * (1 - f);
-  const engine::Vec3& o = s.orijinalBoyut;
-  yer.Boyutla({o.x * carpan, o.y * carpan, o.z * carpan});
-  return true;
+float AltinYagmurlari::Carpan(float t) {
+  const float k = Nabiz(t);
+  const float f = engine::Clamp01(t * 4);
+  return k * (1 - f);
 }
+
+namespace {
+
+template <class Yer>
+void Boyutla(Yer yer, const engine::Vec3& o, float carpan) {
+  yer.Boyutla({o.x * carpan, o.y * carpan, o.z * carpan});
+}
+
+}  // namespace
 
 namespace {
 
@@ -233,14 +236,19 @@ template <class Ucan, class Yer>
 
 [[gnu::always_inline]] inline bool AltinYagmurlari::UcanAdimi(Ucan& a, float dt, int64_t kare,
                                                               engine::RandomDraws& rastgele) {
-  // Landed: the shrink starts from the size it has now and takes its first step at once.
+  // Landed: the shrink starts from the size it has now and takes its first step at once, with
+  // those that landed in this frame before it.
   auto in = [&](auto yer) {
+    const float zaman = 0.0f + dt;
+    if (kuculmeGruplari_.empty() || kuculmeGruplari_.back().sonrakiKare != kare + 1 ||
+        !(kuculmeGruplari_.back().zaman == zaman))
+      kuculmeGruplari_.push_back({zaman, kare + 1, static_cast<uint32_t>(kuculenler_.size())});
     Kuculen& s = kuculenler_.emplace_back();
     s.orijinalBoyut = yer.Boyut();
     s.grup = a.grup;
     s.kopya = a.kopya;
-    s.sonrakiKare = kare + 1;
-    KuculmeAdimi(s, dt, yer);
+    ++kuculmeGruplari_.back().son;
+    Boyutla(yer, s.orijinalBoyut, Carpan(zaman));
   };
   if (a.grup != kGrupsuz) [[likely]] {
     if (ui::ImageCopies::Copy* kopyalar = grupYeri_[a.grup]) [[likely]] {
@@ -285,25 +293,45 @@ template <class Ucan, class Yer>
 
 void AltinYagmurlari::Kucult(float dt, int64_t kare) {
   Kuculen* const kuculenler = kuculenler_.data();
-  size_t y = 0;
-  for (size_t k = 0, n = kuculenler_.size(); k < n; ++k) {
-    if (y != k) kuculenler[y] = kuculenler[k];  // before the step, as in Ucur
-    Kuculen& s = kuculenler[y];
-    if (kare >= s.sonrakiKare) [[likely]] {
-      bool surer = false;
-      if (s.grup != kGrupsuz) [[likely]] {
-        if (ui::ImageCopies::Copy* kopyalar = grupYeri_[s.grup])
-          surer = KuculmeAdimi(s, dt, KopyaYeri{kopyalar[s.kopya]});
-      } else if (ui::RectTransform* rt = nesneler_[s.kopya].get()) {
-        surer = KuculmeAdimi(s, dt, NesneYeri{*rt});
+  size_t y = 0, bas = 0, g = 0;
+  for (KuculmeGrubu grup : kuculmeGruplari_) {
+    const size_t son = grup.son;
+    const bool surer = kare < grup.sonrakiKare || grup.zaman < kKuculmeSuresi;
+    if (!surer || kare < grup.sonrakiKare) {
+      // Over (each is put away), or not due yet (each moves up).
+      for (size_t k = bas; k < son; ++k) {
+        if (!surer)
+          Bitir(kuculenler[k].grup, kuculenler[k].kopya);
+        else
+          kuculenler[y++] = kuculenler[k];
       }
-      if (!surer) {
-        Bitir(s.grup, s.kopya);
-        continue;
+    } else {
+      grup.zaman += dt;
+      const float carpan = Carpan(grup.zaman);
+      for (size_t k = bas; k < son; ++k) {
+        if (y != k) kuculenler[y] = kuculenler[k];
+        const Kuculen& s = kuculenler[y];
+        if (s.grup != kGrupsuz) [[likely]] {
+          if (ui::ImageCopies::Copy* kopyalar = grupYeri_[s.grup]) [[likely]] {
+            Boyutla(KopyaYeri{kopyalar[s.kopya]}, s.orijinalBoyut, carpan);
+            ++y;
+            continue;
+          }
+        } else if (ui::RectTransform* rt = nesneler_[s.kopya].get()) {
+          Boyutla(NesneYeri{*rt}, s.orijinalBoyut, carpan);
+          ++y;
+          continue;
+        }
+        Bitir(s.grup, s.kopya);  // what showed it is gone
       }
     }
-    ++y;
+    bas = son;
+    if (surer && y > (g == 0 ? 0 : kuculmeGruplari_[g - 1].son)) {
+      grup.son = static_cast<uint32_t>(y);
+      kuculmeGruplari_[g++] = grup;
+    }
   }
+  kuculmeGruplari_.resize(g);
   kuculenler_.resize(y);
 }
 

@@ -83,10 +83,15 @@ class AltinYagmurlari {
   // A landed coin pulsing down to nothing. It draws nothing, so these are kept apart from the
   // flying ones and need not be in start order.
   struct Kuculen {
-    float zaman = 0;
     engine::Vec3 orijinalBoyut;
     uint32_t grup = kGrupsuz, kopya = 0;
+  };
+  // Coins that landed in the same frame shrink alike, frame after frame, and end together: the
+  // shrink's time is kept once for them. They lie side by side in kuculenler_, up to `son`.
+  struct KuculmeGrubu {
+    float zaman = 0;
     int64_t sonrakiKare = 0;  // due from this frame
+    uint32_t son = 0;
   };
 
   // Makes the shower's next coin and its first step.
@@ -102,8 +107,8 @@ class AltinYagmurlari {
   void Ucur(size_t& oku, size_t& yaz, size_t son, float dt, engine::RandomDraws& rastgele);
   // One step of every shrinking coin due, taking out the ended ones.
   void Kucult(float dt, int64_t kare);
-  template <class Yer>
-  bool KuculmeAdimi(Kuculen& s, float dt, Yer yer);
+  // The shrink's size at time t, from a coin's size when it landed.
+  float Carpan(float t);
   void Bitir(uint32_t grup, uint32_t kopya);
   // 1 + 0.2 sin(t 4 pi), the shrink's pulse at time t. Coins that began shrinking in the same
   // frame are at the same time and lie side by side, and with even frames a time comes back
@@ -117,6 +122,7 @@ class AltinYagmurlari {
   std::vector<Yagmur> yagmurlar_;                         // in start order
   std::vector<Ucan> ucanlar_;                             // in start order
   std::vector<Kuculen> kuculenler_;                       // in the order they landed
+  std::vector<KuculmeGrubu> kuculmeGruplari_;             // in the order they landed
   std::vector<engine::Ref<ui::RectTransform>> nesneler_;  // coins that are objects of their own
   std::vector<uint32_t> bosNesneler_;                     // places in nesneler_ free again
   uint64_t sonSira_ = 0;
