@@ -464,107 +464,115 @@ struct CekilisKaydi : RandomSource {
 // Showers and coins take their draws in the order they were started, every frame: a shower
 // draws x, a point and a flight time for its new coin, whose first step draws its first turn at
 // once; every coin already flying draws a new turn. Replaying the draws in that order must give
-// every coin's place and turn.
+// every coin's place, turn and size, with even frames and with frame times that change from
+// frame to frame (coins that landed in different frames then shrink at different times).
 TEST_F(Effects, ShowersAndCoinsDrawInTheOrderTheyWereStarted) {
-  Kur();
-  auto kayit = std::make_unique<CekilisKaydi>();
-  CekilisKaydi& r = *kayit;
-  engine.SetRandom(std::move(kayit));
-  constexpr float dt = 1.0f / 60;
-  const float yaricap = 0.25f * 1080;
+  for (const bool degisen : {false, true}) {
+    SCOPED_TRACE(degisen ? "changing frame times" : "even frames");
+    Kur();
+    auto kayit = std::make_unique<CekilisKaydi>();
+    CekilisKaydi& r = *kayit;
+    engine.SetRandom(std::move(kayit));
+    float dt = 1.0f / 60;  // the last frame's, which a shower started between frames steps with
+    // Each at least a coin's wait, so a shower makes a coin every frame either way.
+    const float sureler[] = {1.0f / 60, 1.0f / 40, 1.0f / 80, 1.0f / 60, 1.0f / 50, 1.0f / 70};
+    size_t kareSayisi = 0;
+    const float yaricap = 0.25f * 1080;
 
-  struct Beklenen {
-    Vec2 bas, hedef;
-    float sure, gecen = 0, aci = 0, kuculme = -1;  // -1: still flying
-    bool bitti = false;
-  };
-  std::vector<Beklenen> altinlar;
-  struct Yagmur {
-    int yapilan = 0;
-  };
-  // Showers and coins in start order: >= 0 a coin's index, < 0 a shower's (-1 - index).
-  std::vector<int> sira;
-  std::vector<Yagmur> yagmurlar;
-  size_t okunan = 0;
-  auto Al = [&](char tur) {
-    EXPECT_LT(okunan, r.cekilisler.size());
-    if (okunan >= r.cekilisler.size()) return CekilisKaydi::Cekilis{tur, 0, {}};
-    EXPECT_EQ(r.cekilisler[okunan].tur, tur) << "draw " << okunan;
-    return r.cekilisler[okunan++];
-  };
-  auto Donus = [&](Beklenen& a) {
-    if (a.gecen < a.sure) {
-      a.gecen += dt;
-      a.aci += Al('r').deger * dt;
-    } else if (a.kuculme < 0.25f) {
-      a.kuculme = std::max(a.kuculme, 0.0f) + dt;  // no draw while it shrinks
-    } else {
-      a.bitti = true;
-    }
-  };
-  auto AltinYap = [&]() {
-    Beklenen a;
-    a.bas = {Al('r').deger, 1000};
-    const Vec2 u = Al('u').nokta;
-    a.hedef = {u.x * yaricap, u.y * yaricap};
-    a.sure = Al('d').deger;
-    Donus(a);
-    altinlar.push_back(a);
-    sira.push_back(static_cast<int>(altinlar.size()) - 1);
-  };
-  auto Yagdir = [&]() {
-    ekran->JackpotEfektiniTetikleDisaridan();
-    yagmurlar.emplace_back();
-    sira.push_back(-static_cast<int>(yagmurlar.size()));
-    AltinYap();
-    yagmurlar.back().yapilan = 1;
-  };
-  auto Kare = [&]() {
-    engine.Step(dt);
-    const size_t n = sira.size();
-    for (size_t k = 0; k < n; ++k) {
-      if (sira[k] >= 0) {
-        if (!altinlar[sira[k]].bitti) Donus(altinlar[sira[k]]);
-      } else if (Yagmur& y = yagmurlar[-1 - sira[k]]; y.yapilan < 40) {
-        AltinYap();
-        ++y.yapilan;
+    struct Beklenen {
+      Vec2 bas, hedef;
+      float sure, gecen = 0, aci = 0, kuculme = -1;  // -1: still flying
+      bool bitti = false;
+    };
+    std::vector<Beklenen> altinlar;
+    struct Yagmur {
+      int yapilan = 0;
+    };
+    // Showers and coins in start order: >= 0 a coin's index, < 0 a shower's (-1 - index).
+    std::vector<int> sira;
+    std::vector<Yagmur> yagmurlar;
+    size_t okunan = 0;
+    auto Al = [&](char tur) {
+      EXPECT_LT(okunan, r.cekilisler.size());
+      if (okunan >= r.cekilisler.size()) return CekilisKaydi::Cekilis{tur, 0, {}};
+      EXPECT_EQ(r.cekilisler[okunan].tur, tur) << "draw " << okunan;
+      return r.cekilisler[okunan++];
+    };
+    auto Donus = [&](Beklenen& a) {
+      if (a.gecen < a.sure) {
+        a.gecen += dt;
+        a.aci += Al('r').deger * dt;
+      } else if (a.kuculme < 0.25f) {
+        a.kuculme = std::max(a.kuculme, 0.0f) + dt;  // no draw while it shrinks
+      } else {
+        a.bitti = true;
       }
+    };
+    auto AltinYap = [&]() {
+      Beklenen a;
+      a.bas = {Al('r').deger, 1000};
+      const Vec2 u = Al('u').nokta;
+      a.hedef = {u.x * yaricap, u.y * yaricap};
+      a.sure = Al('d').deger;
+      Donus(a);
+      altinlar.push_back(a);
+      sira.push_back(static_cast<int>(altinlar.size()) - 1);
+    };
+    auto Yagdir = [&]() {
+      ekran->JackpotEfektiniTetikleDisaridan();
+      yagmurlar.emplace_back();
+      sira.push_back(-static_cast<int>(yagmurlar.size()));
+      AltinYap();
+      yagmurlar.back().yapilan = 1;
+    };
+    auto Kare = [&]() {
+      if (degisen) dt = sureler[kareSayisi++ % std::size(sureler)];
+      engine.Step(dt);
+      const size_t n = sira.size();
+      for (size_t k = 0; k < n; ++k) {
+        if (sira[k] >= 0) {
+          if (!altinlar[sira[k]].bitti) Donus(altinlar[sira[k]]);
+        } else if (Yagmur& y = yagmurlar[-1 - sira[k]]; y.yapilan < 40) {
+          AltinYap();
+          ++y.yapilan;
+        }
+      }
+    };
+
+    Yagdir();
+    Yagdir();
+    for (int i = 0; i < 4; ++i) Kare();
+    Yagdir();  // a later shower's coins come after every coin started before them
+    for (int i = 0; i < 60; ++i) Kare();
+    Yagdir();  // once the first coins are over, so its coins fly their copies again
+    for (int i = 0; i < 20; ++i) Kare();
+    EXPECT_EQ(okunan, r.cekilisler.size()) << "no draw left unexplained";
+
+    // On screen in the order they were made, each at the place, turn and size of its own draws.
+    const std::vector<ui::ImageCopies::Copy> ekrandakiler = CizilenAltinlar();
+    std::vector<const Beklenen*> canlilar;
+    for (const Beklenen& a : altinlar)
+      if (!a.bitti) canlilar.push_back(&a);
+    ASSERT_EQ(altinlar.size(), 3u * 40 + 21);
+    ASSERT_GT(canlilar.size(), 40u);
+    ASSERT_EQ(ekrandakiler.size(), canlilar.size());
+    for (size_t i = 0; i < canlilar.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Beklenen& a = *canlilar[i];
+      const float kalan = 1 - a.gecen / a.sure;
+      const float p = Clamp01(1 - kalan * kalan * kalan);
+      const Vec2 yer = p >= 1 ? a.hedef : a.bas + (a.hedef - a.bas) * p;
+      EXPECT_NEAR(ekrandakiler[i].anchoredPosition.x, yer.x, 1e-2);
+      EXPECT_NEAR(ekrandakiler[i].anchoredPosition.y, yer.y, 1e-2);
+      const float fark = std::remainder(ekrandakiler[i].zDegrees - a.aci, 360.0f);
+      EXPECT_NEAR(fark, 0, 1e-2);
+      const float t = std::max(a.kuculme, 0.0f);
+      const float boyut = a.kuculme < 0 ? 1
+                                        : (1 + 0.2f * std::sin(t * 4 * std::numbers::pi_v<float>)) *
+                                              (1 - Clamp01(t * 4));
+      EXPECT_NEAR(ekrandakiler[i].scale.x, boyut, 1e-4);
+      EXPECT_NEAR(ekrandakiler[i].scale.y, boyut, 1e-4);
     }
-  };
-
-  Yagdir();
-  Yagdir();
-  for (int i = 0; i < 4; ++i) Kare();
-  Yagdir();  // a later shower's coins come after every coin started before them
-  for (int i = 0; i < 60; ++i) Kare();
-  Yagdir();  // once the first coins are over, so its coins fly their copies again
-  for (int i = 0; i < 20; ++i) Kare();
-  EXPECT_EQ(okunan, r.cekilisler.size()) << "no draw left unexplained";
-
-  // On screen in the order they were made, each at the place, turn and size of its own draws.
-  const std::vector<ui::ImageCopies::Copy> ekrandakiler = CizilenAltinlar();
-  std::vector<const Beklenen*> canlilar;
-  for (const Beklenen& a : altinlar)
-    if (!a.bitti) canlilar.push_back(&a);
-  ASSERT_EQ(altinlar.size(), 3u * 40 + 21);
-  ASSERT_GT(canlilar.size(), 40u);
-  ASSERT_EQ(ekrandakiler.size(), canlilar.size());
-  for (size_t i = 0; i < canlilar.size(); ++i) {
-    SCOPED_TRACE(i);
-    const Beklenen& a = *canlilar[i];
-    const float kalan = 1 - a.gecen / a.sure;
-    const float p = Clamp01(1 - kalan * kalan * kalan);
-    const Vec2 yer = p >= 1 ? a.hedef : a.bas + (a.hedef - a.bas) * p;
-    EXPECT_NEAR(ekrandakiler[i].anchoredPosition.x, yer.x, 1e-2);
-    EXPECT_NEAR(ekrandakiler[i].anchoredPosition.y, yer.y, 1e-2);
-    const float fark = std::remainder(ekrandakiler[i].zDegrees - a.aci, 360.0f);
-    EXPECT_NEAR(fark, 0, 1e-2);
-    const float t = std::max(a.kuculme, 0.0f);
-    const float boyut = a.kuculme < 0 ? 1
-                                      : (1 + 0.2f * std::sin(t * 4 * std::numbers::pi_v<float>)) *
-                                            (1 - Clamp01(t * 4));
-    EXPECT_NEAR(ekrandakiler[i].scale.x, boyut, 1e-4);
-    EXPECT_NEAR(ekrandakiler[i].scale.y, boyut, 1e-4);
   }
 }
 
