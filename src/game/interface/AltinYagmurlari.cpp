@@ -293,45 +293,50 @@ template <class Ucan, class Yer>
 
 void AltinYagmurlari::Kucult(float dt, int64_t kare) {
   Kuculen* const kuculenler = kuculenler_.data();
-  size_t y = 0, bas = 0, g = 0;
-  for (KuculmeGrubu grup : kuculmeGruplari_) {
+  ui::ImageCopies::Copy* const* const yerler = grupYeri_.data();
+  size_t y = 0, bas = 0, kalan = 0;
+  for (size_t g = 0, n = kuculmeGruplari_.size(); g < n; ++g) {
+    KuculmeGrubu& grup = kuculmeGruplari_[g];
     const size_t son = grup.son;
-    const bool surer = kare < grup.sonrakiKare || grup.zaman < kKuculmeSuresi;
-    if (!surer || kare < grup.sonrakiKare) {
-      // Over (each is put away), or not due yet (each moves up).
-      for (size_t k = bas; k < son; ++k) {
-        if (!surer)
-          Bitir(kuculenler[k].grup, kuculenler[k].kopya);
-        else
-          kuculenler[y++] = kuculenler[k];
-      }
+    const bool due = kare >= grup.sonrakiKare;
+    if (due && !(grup.zaman < kKuculmeSuresi)) {
+      // Over: each is put away.
+      for (size_t k = bas; k < son; ++k) Bitir(kuculenler[k].grup, kuculenler[k].kopya);
+      bas = son;
+      continue;
+    }
+    if (!due) {
+      for (size_t k = bas; k < son; ++k) kuculenler[y++] = kuculenler[k];
     } else {
-      grup.zaman += dt;
-      const float carpan = Carpan(grup.zaman);
+      const float zaman = grup.zaman + dt;
+      const float carpan = Carpan(zaman);
       for (size_t k = bas; k < son; ++k) {
-        if (y != k) kuculenler[y] = kuculenler[k];
-        const Kuculen& s = kuculenler[y];
+        const Kuculen s = kuculenler[k];
         if (s.grup != kGrupsuz) [[likely]] {
-          if (ui::ImageCopies::Copy* kopyalar = grupYeri_[s.grup]) [[likely]] {
+          if (ui::ImageCopies::Copy* kopyalar = yerler[s.grup]) [[likely]] {
             Boyutla(KopyaYeri{kopyalar[s.kopya]}, s.orijinalBoyut, carpan);
-            ++y;
+            kuculenler[y++] = s;
             continue;
           }
         } else if (ui::RectTransform* rt = nesneler_[s.kopya].get()) {
           Boyutla(NesneYeri{*rt}, s.orijinalBoyut, carpan);
-          ++y;
+          kuculenler[y++] = s;
           continue;
         }
         Bitir(s.grup, s.kopya);  // what showed it is gone
       }
+      grup.zaman = zaman;
     }
     bas = son;
-    if (surer && y > (g == 0 ? 0 : kuculmeGruplari_[g - 1].son)) {
-      grup.son = static_cast<uint32_t>(y);
-      kuculmeGruplari_[g++] = grup;
+    // Kept while any of its coins is.
+    if (y > (kalan == 0 ? 0 : kuculmeGruplari_[kalan - 1].son)) {
+      kuculmeGruplari_[kalan].zaman = grup.zaman;
+      kuculmeGruplari_[kalan].sonrakiKare = grup.sonrakiKare;
+      kuculmeGruplari_[kalan].son = static_cast<uint32_t>(y);
+      ++kalan;
     }
   }
-  kuculmeGruplari_.resize(g);
+  kuculmeGruplari_.resize(kalan);
   kuculenler_.resize(y);
 }
 

@@ -136,7 +136,7 @@ class AltinYagmurlari {
   uint32_t sonGrup_ = kGrupsuz;                   // where the latest drawn coin went
   Sablon resimOlmayan_ = nullptr;        // a plain template found not to be a plain picture
   std::vector<uint32_t> yeniKopya_;      // KopyalariTopla's new numbers, group after group
-  std::vector<size_t> grupBasi_;         // and where each group's start in them
+  std::vector<size_t> grupBasi_;         // and where each group starts in them
   float nabizZamani_, nabizDegeri_ = 0;  // the last one asked for
   static constexpr size_t kNabizYeri = 64;
   float nabizZamanlari_[kNabizYeri];
