@@ -78,7 +78,8 @@ void TiklamaYazilari::Update() {
   const double simdi = engine::Time::time();
   engine::GameObject& katman = gameObject();
   // The texts of a layer rise alike: the move is worked out once for the layer and each way a
-  // text is turned, and again for a text moved under another parent.
+  // text is turned, and again for a text moved under another parent. Such a text, like every
+  // kept one, moves only while this layer is shown: nothing in the game moves tap texts.
   const engine::GameObject* ust = nullptr;
   ui::Affine2 ustDogrusal;
   const ui::Canvas* ustTuval = nullptr;
