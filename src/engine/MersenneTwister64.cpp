@@ -6,8 +6,9 @@ namespace engine {
 
 namespace {
 
-// The helpers below take and give wide vectors; all of them are inlined into the refill, so no
-// call between differently built code ever passes one.
+// The helpers below give wide vectors (and take them by reference, which the compiler would
+// otherwise note); all of them are inlined into the refill, so no call between differently
+// built code ever passes one.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 constexpr uint64_t kA = 0xb5026f5aa96619e9ULL;
@@ -24,17 +25,18 @@ template <class V>
   return v;
 }
 template <class V>
-[[gnu::always_inline]] inline void Store(uint64_t* p, V v) {
+[[gnu::always_inline]] inline void Store(uint64_t* p, const V& v) {
   std::memcpy(p, &v, sizeof v);
 }
 
 template <class T>
-[[gnu::always_inline]] inline T Twist(T cur, T next, T far) {
+[[gnu::always_inline]] inline T Twist(const T& cur, const T& next, const T& far) {
   const T y = (cur & kUpper) | (next & kLower);
   return far ^ (y >> 1) ^ ((0 - (y & 1)) & kA);
 }
 template <class T>
-[[gnu::always_inline]] inline T Temper(T z) {
+[[gnu::always_inline]] inline T Temper(const T& w) {
+  T z = w;
   z ^= (z >> 29) & 0x5555555555555555ULL;
   z ^= (z << 17) & 0x71d67fffeda60000ULL;
   z ^= (z << 37) & 0xfff7eee000000000ULL;

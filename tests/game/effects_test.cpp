@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -437,6 +438,51 @@ TEST_F(Effects, CoinEasesOutOnItsWayWobblesOnlyInFlightAndPulsesAsItShrinks) {
   ASSERT_TRUE(para);
   Ilerle(25);
   EXPECT_FALSE(para);
+}
+
+// A shower can start in the middle of a frame (a level reached through the income of an
+// Update): its first coin takes its first step at once and no second one in that frame, whether
+// the showers' step has yet to come in that frame or starts with this shower.
+TEST_F(Effects, AShowerStartedWithinAFrameStepsItsFirstCoinOnceThatFrame) {
+  struct Tetikci : Component {
+    UIManager* ekran = nullptr;
+    KayitliRastgele* rastgele = nullptr;
+    bool bekliyor = true;
+    size_t nokta = 0;
+    void Update() override {
+      if (!std::exchange(bekliyor, false)) return;
+      ekran->JackpotEfektiniTetikleDisaridan();
+      nokta = rastgele->noktalar.size() - 1;
+    }
+  };
+  for (const bool baskaYagmurVar : {false, true}) {
+    SCOPED_TRACE(baskaYagmurVar ? "another shower going" : "the only shower");
+    Kur();
+    rastgele->ucusSuresi = 0.5f;
+    rastgele->yatay = 200;           // starts at x 200 and turns 200 degrees a second
+    constexpr float dt = 1.0f / 32;  // exact in binary, as are the eased steps below
+    if (baskaYagmurVar) {
+      // Its coins are objects of their own, so the drawn copies are the new shower's only.
+      const Template oyunAltini = ekran->jackpotEfektPrefab;
+      GozcuAltinlariKullan();
+      ekran->JackpotEfektiniTetikleDisaridan();
+      engine.Step(dt);
+      ekran->jackpotEfektPrefab = oyunAltini;
+    }
+    auto& tetikci = katman->gameObject().parent()->CreateChild("Tetikci").AddComponent<Tetikci>();
+    tetikci.ekran = ekran;
+    tetikci.rastgele = rastgele;
+    engine.Step(dt);
+    ASSERT_FALSE(tetikci.bekliyor);
+    auto cizilen = CizilenAltinlar();
+    ASSERT_EQ(cizilen.size(), 1u);
+    const Vec2 u = rastgele->noktalar.at(tetikci.nokta);
+    const Vec2 bas{200, 1000}, hedef{u.x * 0.25f * 1080, u.y * 0.25f * 1080};
+    const float p = 1 - 0.9375f * 0.9375f * 0.9375f;  // eased after one step of 1/16 the flight
+    EXPECT_NEAR(cizilen[0].anchoredPosition.x, bas.x + (hedef.x - bas.x) * p, 1e-3);
+    EXPECT_NEAR(cizilen[0].anchoredPosition.y, bas.y + (hedef.y - bas.y) * p, 1e-3);
+    EXPECT_NEAR(cizilen[0].zDegrees, 200 * dt, 1e-4);
+  }
 }
 
 // Every draw a shower and its coins make, in the order they are made, kept with its value.
