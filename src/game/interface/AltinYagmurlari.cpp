@@ -250,24 +250,19 @@ template <class Ucan, class Yer>
     ++kuculmeGruplari_.back().son;
     Boyutla(yer, s.orijinalBoyut, Carpan(zaman));
   };
-  if (a.grup != kGrupsuz) [[likely]] {
-    if (ui::ImageCopies::Copy* kopyalar = grupYeri_[a.grup]) [[likely]] {
-      KopyaYeri yer{kopyalar[a.kopya]};
-      if (a.gecen < a.sure) [[likely]] {
-        Uc(a, dt, yer, rastgele);
-        return true;
-      }
-      in(yer);
-      return false;
-    }
-  } else if (ui::RectTransform* rt = nesneler_[a.kopya].get()) {
-    NesneYeri yer{*rt};
-    if (a.gecen < a.sure) {
+  auto adim = [&](auto yer) {
+    if (a.gecen < a.sure) [[likely]] {
       Uc(a, dt, yer, rastgele);
       return true;
     }
     in(yer);
     return false;
+  };
+  if (a.grup != kGrupsuz) [[likely]] {
+    if (ui::ImageCopies::Copy* kopyalar = grupYeri_[a.grup]) [[likely]]
+      return adim(KopyaYeri{kopyalar[a.kopya]});
+  } else if (ui::RectTransform* rt = nesneler_[a.kopya].get()) {
+    return adim(NesneYeri{*rt});
   }
   Bitir(a.grup, a.kopya);
   return false;
@@ -312,15 +307,17 @@ void AltinYagmurlari::Kucult(float dt, int64_t kare) {
       const float carpan = Carpan(zaman);
       for (size_t k = bas; k < son; ++k) {
         const Kuculen s = kuculenler[k];
+        auto kucult = [&](auto yer) {
+          Boyutla(yer, s.orijinalBoyut, carpan);
+          kuculenler[y++] = s;
+        };
         if (s.grup != kGrupsuz) [[likely]] {
           if (ui::ImageCopies::Copy* kopyalar = yerler[s.grup]) [[likely]] {
-            Boyutla(KopyaYeri{kopyalar[s.kopya]}, s.orijinalBoyut, carpan);
-            kuculenler[y++] = s;
+            kucult(KopyaYeri{kopyalar[s.kopya]});
             continue;
           }
         } else if (ui::RectTransform* rt = nesneler_[s.kopya].get()) {
-          Boyutla(NesneYeri{*rt}, s.orijinalBoyut, carpan);
-          kuculenler[y++] = s;
+          kucult(NesneYeri{*rt});
           continue;
         }
         Bitir(s.grup, s.kopya);  // what showed it is gone
